@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/LogLevel.h"
+
+#include <string>
+
+namespace engine {
+
+/// One line as the log wrote it, kept by a LogCapture.
+struct LogLine {
+    LogLevel Level = LogLevel::Info;
+    std::string Text;
+};
+
+} // namespace engine
