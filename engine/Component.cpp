@@ -1,0 +1,88 @@
+#include "engine/Component.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Lifecycle.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Engine* Component::GetEngine() const { return _gameObject ? _gameObject->GetEngine() : nullptr; }
+
+Scene* Component::GetScene() const { return _gameObject ? _gameObject->GetScene() : nullptr; }
+
+const Time& Component::GetTime() const { return GetEngine()->GetTime(); }
+
+void Component::SetEnabled(bool enabled) { Lifecycle::SetEnabled(*this, enabled); }
+
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && !_destroyed && _gameObject && _gameObject->ActiveInHierarchy() && _gameObject->IsLive();
+}
+
+RoutineScheduler::Id Component::StartRoutine(Routine routine) {
+    Engine* engine = GetEngine();
+    if (!engine || !_gameObject->ActiveInHierarchy() || _destroyed) {
+        Log::WarningF("Routine not started: '{}' is not active", _gameObject ? _gameObject->Name() : "?");
+        return 0;
+    }
+    return engine->Routines().StartRoutine(*this, std::move(routine), engine->GetTime().FrameCount);
+}
+
+void Component::StopRoutine(RoutineScheduler::Id id) {
+    if (auto* engine = GetEngine()) engine->Routines().Stop(id);
+}
+
+void Component::StopAllRoutines() {
+    if (auto* engine = GetEngine()) engine->Routines().StopRoutinesOf(*this);
+}
+
+void Component::Own(std::unique_ptr<IDisposable> disposable) {
+    if (!disposable) return;
+    if (_destroyed) {
+        disposable->Dispose();
+        return;
+    }
+    _owned.push_back(std::move(disposable));
+}
+
+void Component::RegisterMethod(const std::string& name, std::function<void()> method) {
+    _methods[name] = std::move(method);
+}
+
+bool Component::HasMethod(const std::string& name) const { return _methods.count(name) > 0; }
+
+bool Component::CallMethod(const std::string& name) {
+    auto it = _methods.find(name);
+    if (it == _methods.end()) return false;
+    auto method = it->second; // the method may register others
+    Lifecycle::Guarded(*this, name.c_str(), method);
+    return true;
+}
+
+void Component::Invoke(const std::string& name, double delay) { InvokeRepeating(name, delay, -1); }
+
+void Component::InvokeRepeating(const std::string& name, double delay, double repeatRate) {
+    if (!HasMethod(name)) {
+        Log::ErrorF("Invoke: no method '{}' on '{}'", name, _gameObject->Name());
+        return;
+    }
+    if (auto* engine = GetEngine()) engine->Invocations().Schedule(*this, name, delay, repeatRate);
+}
+
+void Component::CancelInvoke(const std::string& name) {
+    if (auto* engine = GetEngine()) engine->Invocations().Cancel(*this, name);
+}
+
+void Component::CancelInvoke() {
+    if (auto* engine = GetEngine()) engine->Invocations().CancelAll(*this);
+}
+
+bool Component::IsInvoking(const std::string& name) const {
+    auto* engine = GetEngine();
+    return engine && engine->Invocations().IsScheduled(*this, name);
+}
+
+} // namespace engine

@@ -1,0 +1,213 @@
+#include "engine/Engine.h"
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Lifecycle.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+namespace engine {
+
+Engine::Engine() : _scenes(*this) {}
+
+Engine::~Engine() { Shutdown(); }
+
+void Engine::Boot(const std::string& firstScene) {
+    OnCodeLoaded.Invoke(*this);
+    OnBeforeFirstScene.Invoke(*this);
+    if (!_scenes.LoadScene(firstScene)) Log::ErrorF("The first scene '{}' could not be loaded", firstScene);
+}
+
+GameObject* Engine::Instantiate(const std::string& templatePath, GameObject* parent) {
+    const auto* builder = _templates.Find(templatePath);
+    if (!builder) {
+        Log::ErrorF("No template at '{}'", templatePath);
+        return nullptr;
+    }
+    auto slash = templatePath.find_last_of('/');
+    return &Instantiate(*builder, parent, slash == std::string::npos ? templatePath : templatePath.substr(slash + 1));
+}
+
+GameObject& Engine::Instantiate(const TemplateRegistry::Builder& builder, GameObject* parent,
+                                const std::string& name) {
+    auto root = std::make_unique<GameObject>(name);
+    try {
+        builder(*root);
+    } catch (const std::exception& error) {
+        Log::Exception(error, fmt::format("building template '{}'", name));
+    }
+    GameObject& ref = *root;
+    if (parent) {
+        parent->AdoptChild(std::move(root));
+    } else {
+        Scene* scene = _scenes.ActiveScene() ? _scenes.ActiveScene() : &_scenes.Persistent();
+        scene->AddRoot(std::move(root));
+    }
+    return ref;
+}
+
+GameObject& Engine::CreateObject(const std::string& name) {
+    Scene* scene = _scenes.ActiveScene() ? _scenes.ActiveScene() : &_scenes.Persistent();
+    return scene->CreateRoot(name);
+}
+
+void Engine::Destroy(GameObject& object) {
+    if (object.IsDestroyed()) return;
+    object._destroyRequested = true;
+    _objectsToDestroy.push_back(object.GetWeak());
+}
+
+void Engine::Destroy(Component& component) {
+    if (component._destroyRequested) return;
+    component._destroyRequested = true;
+    _componentsToDestroy.push_back(component.GetWeak());
+}
+
+RoutineScheduler::Id Engine::StartTask(Routine task, Component* owner) {
+    return _routines.StartTask(owner, std::move(task), _time.FrameCount);
+}
+
+void Engine::AddSystem(IFrameSystem& system) { _systems.push_back(&system); }
+
+void Engine::RemoveSystem(IFrameSystem& system) { std::erase(_systems, &system); }
+
+void Engine::RunSystems(FramePhase phase) {
+    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->RunPhase(phase, *this);
+}
+
+namespace {
+
+void LogHookError(Component& c, const char* hook, const std::exception* error) {
+    auto where = fmt::format("{} of {} on '{}'", hook, typeid(c).name(), c.GetGameObject().Name());
+    if (error) Log::Exception(*error, where);
+    else Log::UnknownException(where);
+}
+
+} // namespace
+
+template <class Call> void Engine::ForEachRunnable(Call call, const char* hook) {
+    auto run = [&](Scene& scene) {
+        if (scene.IsSuspended()) return;
+        auto& live = scene._liveComponents;
+        const std::size_t count = live.size();
+        std::size_t i = 0;
+        // One try block around the loop keeps the common path free of per-call overhead; a throw
+        // is logged and the loop goes on after the component that threw.
+        while (i < count) {
+            Component* current = nullptr;
+            try {
+                for (; i < count && i < live.size(); ++i) {
+                    Component* c = live[i].Get();
+                    if (!c || !c->_started || !c->_enabled || c->_destroyed ||
+                        !c->_gameObject->_activeInHierarchy || c->_gameObject->_scene != &scene)
+                        continue;
+                    current = c;
+                    call(*c);
+                }
+                break;
+            } catch (const std::exception& error) {
+                LogHookError(*current, hook, &error);
+            } catch (...) {
+                LogHookError(*current, hook, nullptr);
+            }
+            ++i;
+        }
+    };
+    run(_scenes.Persistent());
+    // Scenes loaded during this loop start next frame; index access survives the vector growing.
+    auto& scenes = _scenes.Scenes();
+    const std::size_t sceneCount = scenes.size();
+    for (std::size_t i = 0; i < sceneCount && i < scenes.size(); ++i) run(*scenes[i]);
+}
+
+void Engine::RunPhysicsSteps() {
+    _physicsAccumulator += _time.DeltaTime;
+    const double frameDelta = _time.DeltaTime;
+    const double frameClock = _time.TimeSinceStart;
+    // The clock inside a step reads that step's time; steps trail the frame clock by the remainder.
+    double stepClock = frameClock - _physicsAccumulator;
+    while (_physicsAccumulator >= Time::FixedDeltaTime - 1e-9) {
+        _physicsAccumulator -= Time::FixedDeltaTime;
+        stepClock += Time::FixedDeltaTime;
+        _time.InPhysicsStep = true;
+        _time.DeltaTime = Time::FixedDeltaTime;
+        _time.TimeSinceStart = stepClock;
+        ++_physicsSteps;
+        ForEachRunnable([](Component& c) { c.PhysicsUpdate(); }, "PhysicsUpdate");
+        RunSystems(FramePhase::PhysicsSteps);
+    }
+    if (_physicsAccumulator < 0) _physicsAccumulator = 0;
+    _time.InPhysicsStep = false;
+    _time.DeltaTime = frameDelta;
+    _time.TimeSinceStart = frameClock;
+}
+
+void Engine::Frame(double unscaledDelta) {
+    if (_shutDown) return;
+    unscaledDelta = std::clamp(unscaledDelta, 0.0, Time::MaximumDeltaTime);
+    ++_time.FrameCount;
+    _time.UnscaledDeltaTime = unscaledDelta;
+    _time.UnscaledTimeSinceStart += unscaledDelta;
+    _time.DeltaTime = unscaledDelta * _time.TimeScale;
+    _time.TimeSinceStart += _time.DeltaTime;
+
+    RunSystems(FramePhase::Input);
+    _scenes.RunFrame();
+    RunSystems(FramePhase::SceneOperations);
+    Lifecycle::RunPendingStarts(*this);
+    RunSystems(FramePhase::Start);
+    RunPhysicsSteps();
+    ForEachRunnable([](Component& c) { c.Update(); }, "Update");
+    RunSystems(FramePhase::Update);
+    _routines.RunFrame(_time);
+    RunSystems(FramePhase::Routines);
+    _invocations.RunFrame(_time);
+    RunSystems(FramePhase::Invocations);
+    RunSystems(FramePhase::Tweens);
+    ForEachRunnable([](Component& c) { c.LateUpdate(); }, "LateUpdate");
+    RunSystems(FramePhase::LateUpdate);
+    RunSystems(FramePhase::Render);
+    _routines.RunEndOfFrame(_time);
+    RunSystems(FramePhase::EndOfFrame);
+    FlushDestroys();
+}
+
+void Engine::FlushDestroys() {
+    // Destruction may request more; those go in the same flush.
+    while (!_objectsToDestroy.empty() || !_componentsToDestroy.empty()) {
+        auto components = std::move(_componentsToDestroy);
+        _componentsToDestroy.clear();
+        for (auto& weak : components)
+            if (auto* c = weak.Get()) Lifecycle::DestroyComponent(*c);
+        auto objects = std::move(_objectsToDestroy);
+        _objectsToDestroy.clear();
+        for (auto& weak : objects)
+            if (auto* o = weak.Get()) Lifecycle::DestroyObject(*o);
+        _destroyedSinceCompact = true;
+    }
+    if (!_destroyedSinceCompact) return;
+    _destroyedSinceCompact = false;
+    auto compact = [](Scene& scene) {
+        std::erase_if(scene._liveComponents, [](const Weak<Component>& weak) { return !weak.Get(); });
+    };
+    compact(_scenes.Persistent());
+    for (auto& scene : _scenes.Scenes()) compact(*scene);
+}
+
+void Engine::SetFocus(bool hasFocus) {
+    _hasFocus = hasFocus;
+    ForEachRunnable([hasFocus](Component& c) { c.OnFocusChanged(hasFocus); }, "OnFocusChanged");
+}
+
+void Engine::Shutdown() {
+    if (_shutDown) return;
+    _shutDown = true;
+    _scenes.UnloadAll();
+    _routines.Clear();
+    _invocations.Clear();
+}
+
+} // namespace engine

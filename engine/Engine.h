@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/AssetCache.h"
+#include "engine/Event.h"
+#include "engine/FramePhase.h"
+#include "engine/IFrameSystem.h"
+#include "engine/InvokeScheduler.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/SceneManager.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/Time.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Component;
+
+/// The running app: clocks, scenes, templates, assets, schedulers and the frame loop. One per run
+/// (tests make one per test). Frame() runs the phases of FramePhase in order.
+class Engine {
+public:
+    Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    const Time& GetTime() const { return _time; }
+    double TimeScale() const { return _time.TimeScale; }
+    /// Negative values are taken as 0.
+    void SetTimeScale(double scale) { _time.TimeScale = scale < 0 ? 0 : scale; }
+    /// Physics steps run since start.
+    std::int64_t PhysicsStepCount() const { return _physicsSteps; }
+
+    SceneManager& Scenes() { return _scenes; }
+    TemplateRegistry& Templates() { return _templates; }
+    AssetCache& Assets() { return _assets; }
+    RoutineScheduler& Routines() { return _routines; }
+    InvokeScheduler& Invocations() { return _invocations; }
+
+    /// Start-up hooks: after the code is registered (the injectable scan), and before the first
+    /// scene (the composition root). Boot runs them in that order and then loads the first scene.
+    Event<Engine&> OnCodeLoaded;
+    Event<Engine&> OnBeforeFirstScene;
+    void Boot(const std::string& firstScene);
+
+    /// Builds a template under `parent` (or as a root of the active scene) and runs the creation
+    /// step of its active components at once. Null, with an error, for an unknown path.
+    GameObject* Instantiate(const std::string& templatePath, GameObject* parent = nullptr);
+    GameObject& Instantiate(const TemplateRegistry::Builder& builder, GameObject* parent = nullptr,
+                            const std::string& name = "GameObject");
+    /// A new empty object in the active scene.
+    GameObject& CreateObject(const std::string& name);
+    /// Destruction takes effect at the end of the frame.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    void DontDestroyOnLoad(GameObject& object) { _scenes.DontDestroyOnLoad(object); }
+
+    /// A task owned by `owner` (null: the app). Deactivation does not stop it; the owner's
+    /// destruction does.
+    RoutineScheduler::Id StartTask(Routine task, Component* owner = nullptr);
+
+    /// Systems add work to phases; the engine does not own them.
+    void AddSystem(IFrameSystem& system);
+    void RemoveSystem(IFrameSystem& system);
+
+    /// Runs one frame that lasted `unscaledDelta` seconds of real time.
+    void Frame(double unscaledDelta);
+    /// Tells every live component that the app gained or lost focus.
+    void SetFocus(bool hasFocus);
+    bool HasFocus() const { return _hasFocus; }
+
+    void Quit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+    /// Unloads every scene (OnDisable, OnDestroy) and ends every routine.
+    void Shutdown();
+
+private:
+    friend class Lifecycle;
+
+    void RunSystems(FramePhase phase);
+    void RunPhysicsSteps();
+    template <class Call> void ForEachRunnable(Call call, const char* hook);
+    void FlushDestroys();
+
+    Time _time;
+    double _physicsAccumulator = 0;
+    std::int64_t _physicsSteps = 0;
+    bool _hasFocus = true;
+    bool _quitRequested = false;
+    bool _shutDown = false;
+    AssetCache _assets;
+    TemplateRegistry _templates;
+    RoutineScheduler _routines;
+    InvokeScheduler _invocations;
+    SceneManager _scenes;
+    std::vector<IFrameSystem*> _systems;
+    std::vector<Weak<GameObject>> _objectsToDestroy;
+    std::vector<Weak<Component>> _componentsToDestroy;
+    int _pendingStarts = 0;
+    bool _destroyedSinceCompact = false;
+};
+
+} // namespace engine

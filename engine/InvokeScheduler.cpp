@@ -1,0 +1,51 @@
+#include "engine/InvokeScheduler.h"
+
+#include "engine/Component.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void InvokeScheduler::Schedule(Component& owner, const std::string& name, double delay, double repeatRate) {
+    _entries.push_back({owner.GetWeak(), name, delay, repeatRate, false});
+}
+
+void InvokeScheduler::Cancel(const Component& owner, const std::string& name) {
+    for (auto& entry : _entries)
+        if (entry.Owner.GetUnchecked() == &owner && entry.Name == name) entry.Cancelled = true;
+}
+
+void InvokeScheduler::CancelAll(const Component& owner) {
+    for (auto& entry : _entries)
+        if (entry.Owner.GetUnchecked() == &owner) entry.Cancelled = true;
+}
+
+bool InvokeScheduler::IsScheduled(const Component& owner, const std::string& name) const {
+    return std::any_of(_entries.begin(), _entries.end(), [&](const Entry& entry) {
+        return !entry.Cancelled && entry.Owner.Get() == &owner && entry.Name == name;
+    });
+}
+
+void InvokeScheduler::RunFrame(const Time& time) {
+    const std::size_t count = _entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Entry& entry = _entries[i];
+        Component* owner = entry.Owner.Get();
+        if (entry.Cancelled || !owner || owner->IsDestroyed()) {
+            entry.Cancelled = true;
+            continue;
+        }
+        if (owner->GetScene() && owner->GetScene()->IsSuspended()) continue;
+        entry.Remaining -= time.DeltaTime;
+        if (entry.Remaining > 1e-9) continue;
+        std::string name = entry.Name; // the call may schedule more and move the entries
+        if (entry.RepeatRate > 0) entry.Remaining += entry.RepeatRate;
+        else entry.Cancelled = true;
+        owner->CallMethod(name);
+    }
+    std::erase_if(_entries, [](const Entry& entry) { return entry.Cancelled; });
+}
+
+} // namespace engine

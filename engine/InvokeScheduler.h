@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/Weak.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Component;
+struct Time;
+
+/// Delayed calls of a component's named methods on game time: they stand still while the time
+/// scale is 0 or the scene is suspended, survive deactivation and end with the component.
+class InvokeScheduler {
+public:
+    void Schedule(Component& owner, const std::string& name, double delay, double repeatRate);
+    void Cancel(const Component& owner, const std::string& name);
+    void CancelAll(const Component& owner);
+    bool IsScheduled(const Component& owner, const std::string& name) const;
+    /// The Invocations phase: counts down and calls what is due.
+    void RunFrame(const Time& time);
+    void Clear() { _entries.clear(); }
+
+private:
+    struct Entry {
+        Weak<Component> Owner;
+        std::string Name;
+        double Remaining = 0;
+        double RepeatRate = -1;
+        bool Cancelled = false;
+    };
+    std::vector<Entry> _entries;
+};
+
+} // namespace engine

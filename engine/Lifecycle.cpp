@@ -1,0 +1,212 @@
+#include "engine/Lifecycle.h"
+
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+namespace engine {
+
+void Lifecycle::Guarded(Component& component, const char* hook, const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Log::Exception(error, fmt::format("{} of {} on '{}'", hook, typeid(component).name(),
+                                          component.GetGameObject().Name()));
+    } catch (...) {
+        Log::UnknownException(fmt::format("{} of {}", hook, typeid(component).name()));
+    }
+}
+
+void Lifecycle::CollectTree(GameObject& object, std::vector<Component*>& out) {
+    for (auto& c : object._components) out.push_back(c.get());
+    for (auto& child : object._children) CollectTree(*child, out);
+}
+
+void Lifecycle::EnterScene(GameObject& root, Scene& scene) {
+    std::function<void(GameObject&)> setScene = [&](GameObject& o) {
+        o._scene = &scene;
+        for (auto& child : o._children) setScene(*child);
+    };
+    setScene(root);
+    // Activity follows the new parent (or none for a root).
+    bool parentActive = root._parent ? root._parent->_activeInHierarchy : true;
+    std::function<void(GameObject&, bool)> setActivity = [&](GameObject& o, bool parentOn) {
+        o._activeInHierarchy = parentOn && o._activeSelf;
+        for (auto& child : o._children) setActivity(*child, o._activeInHierarchy);
+    };
+    setActivity(root, parentActive);
+    if (!scene.IsLoaded()) return;
+    std::vector<Component*> all;
+    CollectTree(root, all);
+    RunCreationSteps(std::move(all));
+}
+
+void Lifecycle::CreateScene(Scene& scene) {
+    std::vector<Component*> all;
+    for (auto& root : scene._roots) CollectTree(*root, all);
+    scene._loaded = true;
+    RunCreationSteps(std::move(all));
+}
+
+void Lifecycle::RunCreationSteps(std::vector<Component*> components) {
+    std::stable_sort(components.begin(), components.end(),
+                     [](Component* a, Component* b) { return a->ExecutionOrder() < b->ExecutionOrder(); });
+    // A creation step may destroy or deactivate what comes later, so each is checked just before.
+    std::vector<Weak<Component>> order;
+    order.reserve(components.size());
+    for (Component* c : components) order.push_back(c->GetWeak());
+    for (auto& weak : order) {
+        Component* c = weak.Get();
+        if (!c || c->_created || c->_destroyRequested) continue;
+        if (!c->_gameObject->_activeInHierarchy || !c->_gameObject->_scene) continue;
+        Create(*c);
+    }
+}
+
+void Lifecycle::Create(Component& component) {
+    component._created = true;
+    component._gameObject->_scene->_liveComponents.push_back(component.GetWeak());
+    Guarded(component, "OnCreate", [&] { component.OnCreate(); });
+    if (component._enabled && component._gameObject->_activeInHierarchy && !component._destroyed)
+        Enable(component);
+}
+
+void Lifecycle::Enable(Component& component) {
+    if (component._enableDelivered) return;
+    component._enableDelivered = true;
+    Guarded(component, "OnEnable", [&] { component.OnEnable(); });
+    if (!component._started && !component._startPending) {
+        component._startPending = true;
+        if (auto* engine = component.GetEngine()) ++engine->_pendingStarts;
+    }
+}
+
+void Lifecycle::Disable(Component& component) {
+    if (!component._enableDelivered) return;
+    component._enableDelivered = false;
+    Guarded(component, "OnDisable", [&] { component.OnDisable(); });
+}
+
+void Lifecycle::ComponentAdded(Component& component) {
+    GameObject& owner = *component._gameObject;
+    if (owner._scene && owner._scene->IsLoaded() && owner._activeInHierarchy) RunCreationSteps({&component});
+}
+
+void Lifecycle::UpdateActivity(GameObject& object, std::vector<Component*>& becameActive,
+                               std::vector<Component*>& becameInactive) {
+    bool parentActive = object._parent ? object._parent->_activeInHierarchy : true;
+    bool now = parentActive && object._activeSelf;
+    if (now != object._activeInHierarchy) {
+        object._activeInHierarchy = now;
+        for (auto& c : object._components) (now ? becameActive : becameInactive).push_back(c.get());
+    }
+    for (auto& child : object._children) UpdateActivity(*child, becameActive, becameInactive);
+}
+
+void Lifecycle::SetActive(GameObject& object, bool active) {
+    if (object._activeSelf == active) return;
+    object._activeSelf = active;
+    RefreshActivity(object);
+}
+
+void Lifecycle::RefreshActivity(GameObject& object) {
+    std::vector<Component*> on, off;
+    UpdateActivity(object, on, off);
+    if (!object._scene || !object._scene->IsLoaded()) return;
+    Engine& engine = object._scene->GetEngine();
+    for (Component* c : off) {
+        if (!c->_created) continue;
+        engine.Routines().StopRoutinesOf(*c);
+        Disable(*c);
+    }
+    std::vector<Component*> toCreate;
+    for (Component* c : on) {
+        if (!c->_created) toCreate.push_back(c);
+        else if (c->_enabled && !c->_destroyed && c->_gameObject->_activeInHierarchy) Enable(*c);
+    }
+    RunCreationSteps(std::move(toCreate));
+}
+
+void Lifecycle::SetEnabled(Component& component, bool enabled) {
+    if (component._enabled == enabled) return;
+    component._enabled = enabled;
+    if (!component._created || component._destroyed || !component._gameObject->_activeInHierarchy) return;
+    if (enabled) Enable(component);
+    else Disable(component);
+}
+
+void Lifecycle::RunPendingStarts(Engine& engine) {
+    if (engine._pendingStarts == 0) return;
+    engine._pendingStarts = 0;
+    std::vector<Weak<Component>> due;
+    auto collect = [&](Scene& scene) {
+        scene.VisitComponents(true, [&](Component& c) {
+            if (c._startPending) due.push_back(c.GetWeak());
+            return true;
+        });
+    };
+    collect(engine.Scenes().Persistent());
+    for (auto& scene : engine.Scenes().Scenes()) collect(*scene);
+    for (auto& weak : due) {
+        Component* c = weak.Get();
+        if (!c || !c->_startPending) continue;
+        c->_startPending = false;
+        if (!c->IsActiveAndEnabled()) continue; // starts when it is next enabled
+        c->_started = true;
+        Guarded(*c, "OnStart", [&] { c->OnStart(); });
+    }
+}
+
+void Lifecycle::EndComponent(Component& component) {
+    if (component._destroyed) return;
+    component._destroyed = true;
+    if (component._created) Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
+    if (auto* engine = component.GetEngine()) {
+        engine->Routines().StopAllOf(component);
+        engine->Invocations().CancelAll(component);
+    }
+    auto owned = std::move(component._owned);
+    for (auto& disposable : owned) {
+        try {
+            disposable->Dispose();
+        } catch (const std::exception& error) {
+            Log::Exception(error, "disposing what a component owned");
+        }
+    }
+}
+
+void Lifecycle::DestroyObject(GameObject& object) {
+    std::vector<Component*> all;
+    CollectTree(object, all);
+    for (Component* c : all) Disable(*c);
+    for (Component* c : all) EndComponent(*c);
+    if (object._parent) {
+        auto& siblings = object._parent->_children;
+        auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == &object; });
+        if (it != siblings.end()) siblings.erase(it);
+    } else if (object._scene) {
+        object._scene->TakeRoot(object).reset();
+    }
+}
+
+void Lifecycle::DestroyComponent(Component& component) {
+    Disable(component);
+    EndComponent(component);
+    auto& list = component._gameObject->_components;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &component; });
+    if (it != list.end()) list.erase(it);
+}
+
+void Lifecycle::TearDownScene(Scene& scene) {
+    std::vector<Component*> all;
+    for (auto& root : scene._roots) CollectTree(*root, all);
+    for (Component* c : all) Disable(*c);
+    for (Component* c : all) EndComponent(*c);
+}
+
+} // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class Engine;
+class GameObject;
+class Scene;
+
+/// The engine's side of the lifecycle guarantees written in Component.h: creation steps, enable and
+/// disable, pending starts and destruction. Internal to the engine.
+class Lifecycle {
+public:
+    /// Runs `call` on the component inside a guard that logs an exception and carries on.
+    static void Guarded(Component& component, const char* hook, const std::function<void()>& call);
+
+    /// The object (a detached tree) was put into `scene`: sets the scene through the tree and, when
+    /// the scene is loaded, runs the creation steps of its active components.
+    static void EnterScene(GameObject& root, Scene& scene);
+    /// Runs the creation steps of a whole freshly built scene.
+    static void CreateScene(Scene& scene);
+    /// A component added to a live object.
+    static void ComponentAdded(Component& component);
+    static void SetActive(GameObject& object, bool active);
+    /// Recomputes activity below `object` after its parent changed, running hooks as SetActive does.
+    static void RefreshActivity(GameObject& object);
+    static void SetEnabled(Component& component, bool enabled);
+    /// The Start phase: OnStart of every pending component, kept objects first, then scenes in load order.
+    static void RunPendingStarts(Engine& engine);
+    /// OnDisable then OnDestroy through the tree, then the tree is deleted.
+    static void DestroyObject(GameObject& object);
+    static void DestroyComponent(Component& component);
+    /// OnDisable of every component, then OnDestroy of every component, in hierarchy order.
+    static void TearDownScene(Scene& scene);
+
+private:
+    static void RunCreationSteps(std::vector<Component*> components);
+    static void Create(Component& component);
+    static void Enable(Component& component);
+    static void Disable(Component& component);
+    static void EndComponent(Component& component);
+    static void CollectTree(GameObject& object, std::vector<Component*>& out);
+    static void UpdateActivity(GameObject& object, std::vector<Component*>& becameActive,
+                               std::vector<Component*>& becameInactive);
+};
+
+} // namespace engine

@@ -1,0 +1,163 @@
+#include "engine/RoutineScheduler.h"
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+
+RoutineScheduler::~RoutineScheduler() { Clear(); }
+
+RoutineScheduler::Id RoutineScheduler::StartRoutine(Component& owner, Routine routine, std::int64_t frame) {
+    return Start(&owner, std::move(routine), frame, false);
+}
+
+RoutineScheduler::Id RoutineScheduler::StartTask(Component* owner, Routine routine, std::int64_t frame) {
+    return Start(owner, std::move(routine), frame, true);
+}
+
+RoutineScheduler::Id RoutineScheduler::Start(Component* owner, Routine routine, std::int64_t frame, bool isTask) {
+    if (!routine.IsValid()) return 0;
+    auto entry = std::make_unique<Entry>();
+    entry->EntryId = ++_nextId;
+    entry->Stack.push_back(routine.Release());
+    entry->IsTask = isTask;
+    if (owner) {
+        entry->Owner = owner->GetWeak();
+        entry->HasOwner = true;
+    }
+    Entry& ref = *entry;
+    _entries.push_back(std::move(entry));
+    Drive(ref, frame);
+    return ref.Finished ? 0 : ref.EntryId;
+}
+
+void RoutineScheduler::Drive(Entry& entry, std::int64_t frame) {
+    ++_depth;
+    while (!entry.Finished && !entry.Stack.empty()) {
+        Routine::Handle top = entry.Stack.back();
+        top.resume();
+        auto& promise = top.promise();
+        if (promise.Error) {
+            try {
+                std::rethrow_exception(promise.Error);
+            } catch (const std::exception& error) {
+                Log::Exception(error, entry.IsTask ? "task" : "routine");
+            } catch (...) {
+                Log::UnknownException(entry.IsTask ? "task" : "routine");
+            }
+            Destroy(entry);
+            break;
+        }
+        if (promise.PendingChild) {
+            entry.Stack.push_back(std::exchange(promise.PendingChild, {}));
+            continue; // a child starts at once
+        }
+        if (!top.done()) break; // waits
+        top.destroy();
+        entry.Stack.pop_back();
+        // the caller of a finished child goes on at once
+    }
+    if (entry.Stack.empty()) entry.Finished = true;
+    entry.SuspendedFrame = frame;
+    --_depth;
+}
+
+bool RoutineScheduler::OwnerStandsStill(const Entry& entry) const {
+    if (!entry.HasOwner) return false;
+    Component* owner = entry.Owner.Get();
+    return owner && owner->GetScene() && owner->GetScene()->IsSuspended();
+}
+
+bool RoutineScheduler::IsDue(Entry& entry, const Time& time, bool endOfFrame) {
+    Wait& wait = entry.Stack.back().promise().CurrentWait;
+    if (endOfFrame) return wait.WaitKind == Wait::Kind::EndOfFrame;
+    if (wait.WaitKind == Wait::Kind::EndOfFrame) return false;
+    if (entry.SuspendedFrame == time.FrameCount) return false; // nothing resumes in the frame it waited
+    bool still = OwnerStandsStill(entry);
+    switch (wait.WaitKind) {
+    case Wait::Kind::NextFrame: return !still;
+    case Wait::Kind::Seconds:
+        if (still) return false;
+        wait.Remaining -= time.DeltaTime;
+        return wait.Remaining <= 1e-9;
+    case Wait::Kind::RealSeconds:
+        wait.Remaining -= time.UnscaledDeltaTime;
+        return wait.Remaining <= 1e-9;
+    case Wait::Kind::Until: return !wait.Condition || wait.Condition();
+    case Wait::Kind::EndOfFrame: return false;
+    }
+    return false;
+}
+
+void RoutineScheduler::RunFrame(const Time& time) {
+    const std::size_t count = _entries.size();
+    for (std::size_t i = 0; i < count && i < _entries.size(); ++i) {
+        Entry& entry = *_entries[i];
+        if (entry.Finished) continue;
+        if (entry.HasOwner && !entry.Owner.Get()) {
+            Destroy(entry);
+            continue;
+        }
+        if (IsDue(entry, time, false)) Drive(entry, time.FrameCount);
+    }
+    Compact();
+}
+
+void RoutineScheduler::RunEndOfFrame(const Time& time) {
+    const std::size_t count = _entries.size();
+    for (std::size_t i = 0; i < count && i < _entries.size(); ++i) {
+        Entry& entry = *_entries[i];
+        if (entry.Finished || (entry.HasOwner && !entry.Owner.Get())) continue;
+        if (IsDue(entry, time, true)) Drive(entry, time.FrameCount);
+    }
+}
+
+void RoutineScheduler::Destroy(Entry& entry) {
+    // Innermost first, so a caller never outlives the child it is suspended on.
+    while (!entry.Stack.empty()) {
+        entry.Stack.back().destroy();
+        entry.Stack.pop_back();
+    }
+    entry.Finished = true;
+}
+
+void RoutineScheduler::Stop(Id id) {
+    for (auto& entry : _entries)
+        if (entry->EntryId == id && !entry->Finished) Destroy(*entry);
+}
+
+void RoutineScheduler::StopRoutinesOf(const Component& owner) {
+    for (auto& entry : _entries)
+        if (!entry->IsTask && entry->HasOwner && entry->Owner.GetUnchecked() == &owner) Destroy(*entry);
+}
+
+void RoutineScheduler::StopAllOf(const Component& owner) {
+    for (auto& entry : _entries)
+        if (entry->HasOwner && entry->Owner.GetUnchecked() == &owner) Destroy(*entry);
+}
+
+bool RoutineScheduler::IsRunning(Id id) const {
+    return std::any_of(_entries.begin(), _entries.end(),
+                       [&](auto& entry) { return entry->EntryId == id && !entry->Finished; });
+}
+
+std::size_t RoutineScheduler::Count() const {
+    return std::count_if(_entries.begin(), _entries.end(), [](auto& entry) { return !entry->Finished; });
+}
+
+void RoutineScheduler::Compact() {
+    if (_depth > 0) return;
+    std::erase_if(_entries, [](auto& entry) { return entry->Finished; });
+}
+
+void RoutineScheduler::Clear() {
+    for (auto& entry : _entries) Destroy(*entry);
+    _entries.clear();
+}
+
+} // namespace engine

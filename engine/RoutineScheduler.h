@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/Routine.h"
+#include "engine/Weak.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Component;
+struct Time;
+
+/// Runs routines (owned by a component; stopped when it is destroyed or its object deactivated) and
+/// tasks (owned by the app or by a component whose destruction cancels them; deactivation does
+/// not stop them). A failing routine or task logs its error as an exception and ends.
+class RoutineScheduler {
+public:
+    using Id = std::uint64_t;
+
+    RoutineScheduler() = default;
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+    ~RoutineScheduler();
+
+    /// Starts `routine` for `owner` and runs it at once up to its first wait. Returns 0 when the
+    /// routine finished right away (or was empty).
+    Id StartRoutine(Component& owner, Routine routine, std::int64_t frame);
+    /// Starts a task; `owner` null means the app owns it.
+    Id StartTask(Component* owner, Routine routine, std::int64_t frame);
+
+    void Stop(Id id);
+    /// Ends every routine (not task) of `owner`; used when its object is deactivated.
+    void StopRoutinesOf(const Component& owner);
+    /// Ends routines and tasks of `owner`; used when it is destroyed.
+    void StopAllOf(const Component& owner);
+    bool IsRunning(Id id) const;
+    std::size_t Count() const;
+
+    /// The Routines phase: advances waits by this frame's time and resumes what is due.
+    void RunFrame(const Time& time);
+    /// The EndOfFrame phase: resumes what waits for the end of the frame.
+    void RunEndOfFrame(const Time& time);
+    /// Ends everything (engine shutdown).
+    void Clear();
+
+private:
+    struct Entry {
+        Id EntryId = 0;
+        std::vector<Routine::Handle> Stack;
+        Weak<Component> Owner;
+        bool HasOwner = false;
+        bool IsTask = false;
+        std::int64_t SuspendedFrame = 0;
+        bool Finished = false;
+    };
+
+    Id Start(Component* owner, Routine routine, std::int64_t frame, bool isTask);
+    /// Resumes the top of the entry's stack and keeps going through child starts and child ends
+    /// until something waits; marks the entry finished when its outermost coroutine ends.
+    void Drive(Entry& entry, std::int64_t frame);
+    bool IsDue(Entry& entry, const Time& time, bool endOfFrame);
+    bool OwnerStandsStill(const Entry& entry) const;
+    static void Destroy(Entry& entry);
+    void Compact();
+
+    std::vector<std::unique_ptr<Entry>> _entries;
+    Id _nextId = 0;
+    int _depth = 0;
+};
+
+} // namespace engine

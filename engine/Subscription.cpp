@@ -1,0 +1,11 @@
+#include "engine/Subscription.h"
+
+#include "engine/Component.h"
+
+namespace engine {
+
+void Subscription::AddTo(Component& owner) {
+    owner.Own(std::make_unique<Subscription>(std::move(*this)));
+}
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/Vector2.h"
+
+namespace engine {
+
+class GameObject;
+
+/// An object's place: local position, rotation (degrees, counter-clockwise) and scale relative to its
+/// parent; world values are derived through the parents on every read.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : _owner(owner) {}
+
+    Vector2 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(Vector2 position) { _localPosition = position; }
+    float LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(float degrees) { _localRotation = degrees; }
+    Vector2 LocalScale() const { return _localScale; }
+    void SetLocalScale(Vector2 scale) { _localScale = scale; }
+
+    /// World position; setting it keeps the parent and changes the local position to match.
+    Vector2 Position() const;
+    void SetPosition(Vector2 world);
+    float Rotation() const;
+    void SetRotation(float degrees);
+    /// World scale, the product of the scales from the root down (rotation ignored).
+    Vector2 LossyScale() const;
+
+    /// A local point of this transform in world space, and back.
+    Vector2 TransformPoint(Vector2 local) const;
+    Vector2 InverseTransformPoint(Vector2 world) const;
+
+private:
+    const Transform* ParentTransform() const;
+
+    GameObject& _owner;
+    Vector2 _localPosition;
+    float _localRotation = 0;
+    Vector2 _localScale{1, 1};
+};
+
+} // namespace engine
