@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+
+#include <string>
+#include <vector>
+
+namespace enginetest {
+
+/// A component that writes "<label>:<hook>" into a shared journal for every hook it receives.
+class HookRecorder : public engine::Component {
+public:
+    HookRecorder(std::vector<std::string>& journal, std::string label, int order = 0)
+        : _journal(journal), _label(std::move(label)), _order(order) {}
+
+    int ExecutionOrder() const override { return _order; }
+    std::function<void()> OnCreateAction;
+
+protected:
+    void OnCreate() override {
+        Note("create");
+        if (OnCreateAction) OnCreateAction();
+    }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void Update() override { Note("update"); }
+    void LateUpdate() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+private:
+    void Note(const char* hook) { _journal.push_back(_label + ":" + hook); }
+    std::vector<std::string>& _journal;
+    std::string _label;
+    int _order;
+};
+
+} // namespace enginetest

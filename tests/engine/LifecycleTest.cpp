@@ -1,0 +1,226 @@
+#include "HookRecorder.h"
+
+#include "engine/Engine.h"
+#include "engine/LogCapture.h"
+#include "engine/Scene.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace engine;
+using enginetest::HookRecorder;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr double Frame = 1.0 / 60;
+
+std::vector<std::string> Only(const std::vector<std::string>& journal, const std::string& hook) {
+    std::vector<std::string> out;
+    for (auto& line : journal)
+        if (line.ends_with(":" + hook)) out.push_back(line);
+    return out;
+}
+
+class LifecycleTest : public testing::Test {
+protected:
+    std::vector<std::string> journal; // outlives the engine, whose shutdown still writes to it
+    Engine engine;
+};
+
+} // namespace
+
+TEST_F(LifecycleTest, SceneLoadRunsCreationByExecutionOrderThenHierarchyAndInjectsInactiveFirst) {
+    bool sawInactiveBeforeItsCreation = false;
+    engine.Scenes().Register("S", [&](Scene& s) {
+        auto& a = s.CreateRoot("a");
+        a.AddComponent<HookRecorder>(journal, "a");
+        auto& hidden = a.AddChild("hidden");
+        hidden.SetActive(false);
+        hidden.AddComponent<HookRecorder>(journal, "hidden");
+        auto& container = s.CreateRoot("container").AddComponent<HookRecorder>(journal, "container", -9999);
+        container.OnCreateAction = [&] {
+            // The lowest order runs before anything else and already reaches inactive objects.
+            auto* scene = container.GetScene();
+            sawInactiveBeforeItsCreation = journal.size() == 1 && scene->FindObjectsOfType<HookRecorder>(true).size() == 4;
+        };
+        s.CreateRoot("b").AddComponent<HookRecorder>(journal, "b");
+    });
+    engine.Scenes().LoadScene("S");
+    EXPECT_TRUE(sawInactiveBeforeItsCreation);
+    EXPECT_THAT(journal, ElementsAre("container:create", "container:enable", "a:create", "a:enable", "b:create",
+                                     "b:enable"));
+    journal.clear();
+    engine.Frame(Frame);
+    EXPECT_THAT(journal, ElementsAre("a:start", "container:start", "b:start", "container:update", "a:update",
+                                     "b:update", "container:late", "a:late", "b:late"));
+}
+
+TEST_F(LifecycleTest, InactiveObjectRunsCreationWhenFirstActivated) {
+    engine.Scenes().Register("S", [&](Scene& s) {
+        auto& o = s.CreateRoot("o");
+        o.SetActive(false);
+        o.AddComponent<HookRecorder>(journal, "o");
+    });
+    Scene* scene = engine.Scenes().LoadScene("S");
+    engine.Frame(Frame);
+    EXPECT_TRUE(journal.empty());
+    scene->RootObjects()[0]->SetActive(true);
+    EXPECT_THAT(journal, ElementsAre("o:create", "o:enable"));
+    engine.Frame(Frame);
+    EXPECT_THAT(journal, ElementsAre("o:create", "o:enable", "o:start", "o:update", "o:late"));
+    journal.clear();
+    scene->RootObjects()[0]->SetActive(false);
+    scene->RootObjects()[0]->SetActive(true);
+    EXPECT_THAT(journal, ElementsAre("o:disable", "o:enable"));
+}
+
+TEST_F(LifecycleTest, InstantiatedTemplateIsCreatedAndEnabledBeforeTheCallerContinues) {
+    engine.Templates().Register("Prefabs/Thing", [&](GameObject& root) {
+        root.AddComponent<HookRecorder>(journal, "root");
+        root.AddChild("child").AddComponent<HookRecorder>(journal, "child");
+    });
+    engine.Scenes().Register("S", [](Scene& s) { s.CreateRoot("anchor"); });
+    engine.Scenes().LoadScene("S");
+    GameObject* made = engine.Instantiate("Prefabs/Thing");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Name(), "Thing");
+    EXPECT_THAT(journal, ElementsAre("root:create", "root:enable", "child:create", "child:enable"));
+    journal.push_back("caller injects");
+    engine.Frame(Frame);
+    EXPECT_THAT(Only(journal, "start"), ElementsAre("root:start", "child:start"));
+}
+
+TEST_F(LifecycleTest, DisabledComponentIsCreatedButStartsOnlyWhenEnabled) {
+    HookRecorder* recorder = nullptr;
+    engine.Scenes().Register("S", [&](Scene& s) {
+        recorder = &s.CreateRoot("o").AddComponent<HookRecorder>(journal, "o");
+        recorder->SetEnabled(false);
+    });
+    engine.Scenes().LoadScene("S");
+    engine.Frame(Frame);
+    EXPECT_THAT(journal, ElementsAre("o:create"));
+    recorder->SetEnabled(true);
+    engine.Frame(Frame);
+    EXPECT_THAT(journal, ElementsAre("o:create", "o:enable", "o:start", "o:update", "o:late"));
+}
+
+TEST_F(LifecycleTest, ComponentAddedAtRunTimeIsCreatedAtOnceAndStartsBeforeItsNextFrame) {
+    engine.Scenes().Register("S", [](Scene& s) { s.CreateRoot("o"); });
+    Scene* scene = engine.Scenes().LoadScene("S");
+    engine.Frame(Frame);
+    scene->RootObjects()[0]->AddComponent<HookRecorder>(journal, "added");
+    EXPECT_THAT(journal, ElementsAre("added:create", "added:enable"));
+    engine.Frame(Frame);
+    EXPECT_THAT(journal, ElementsAre("added:create", "added:enable", "added:start", "added:update", "added:late"));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
+    engine.Scenes().Register("S", [&](Scene& s) { s.CreateRoot("o").AddComponent<HookRecorder>(journal, "o"); });
+    Scene* scene = engine.Scenes().LoadScene("S");
+    engine.Frame(Frame);
+    journal.clear();
+    GameObject& object = *scene->RootObjects()[0];
+    Weak<GameObject> weak = object.GetWeak();
+    engine.Destroy(object);
+    EXPECT_TRUE(weak.IsAlive());
+    engine.Frame(Frame);
+    EXPECT_THAT(journal, ElementsAre("o:update", "o:late", "o:disable", "o:destroy"));
+    EXPECT_FALSE(weak.IsAlive());
+    EXPECT_TRUE(scene->RootObjects().empty());
+    journal.clear();
+    engine.Frame(Frame);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(LifecycleTest, UnloadDisablesEverythingThenDestroysEverything) {
+    engine.Scenes().Register("S", [&](Scene& s) {
+        auto& a = s.CreateRoot("a");
+        a.AddComponent<HookRecorder>(journal, "a");
+        a.AddChild("a1").AddComponent<HookRecorder>(journal, "a1");
+        s.CreateRoot("b").AddComponent<HookRecorder>(journal, "b");
+    });
+    engine.Scenes().Register("Other", [](Scene& s) { s.CreateRoot("x"); });
+    Scene* first = engine.Scenes().LoadScene("S");
+    Scene* second = engine.Scenes().LoadScene("Other");
+    EXPECT_EQ(engine.Scenes().ActiveScene(), first);
+    engine.Frame(Frame);
+    journal.clear();
+    auto op = engine.Scenes().UnloadSceneAsync(*first);
+    engine.Frame(Frame);
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_THAT(journal, ElementsAre("a:disable", "a1:disable", "b:disable", "a:destroy", "a1:destroy", "b:destroy"));
+    EXPECT_EQ(engine.Scenes().ActiveScene(), second);
+}
+
+TEST_F(LifecycleTest, AsyncLoadReportsProgressThenCompletes) {
+    engine.Scenes().Register("S", [&](Scene& s) { s.CreateRoot("o").AddComponent<HookRecorder>(journal, "o"); });
+    auto op = engine.Scenes().LoadSceneAsync("S");
+    EXPECT_FLOAT_EQ(op->Progress(), 0);
+    engine.Frame(Frame);
+    EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
+    EXPECT_TRUE(journal.empty());
+    engine.Frame(Frame);
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_FALSE(op->Failed());
+    EXPECT_THAT(journal, ElementsAre("o:create", "o:enable", "o:start", "o:update", "o:late"));
+
+    LogCapture log;
+    auto missing = engine.Scenes().LoadSceneAsync("Nope");
+    EXPECT_TRUE(missing->IsDone());
+    EXPECT_TRUE(missing->Failed());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Scene 'Nope' is not registered"));
+}
+
+TEST_F(LifecycleTest, StartsRunForKeptObjectsFirstThenScenesInLoadOrder) {
+    engine.Scenes().Register("A", [&](Scene& s) { s.CreateRoot("a").AddComponent<HookRecorder>(journal, "a"); });
+    engine.Scenes().Register("B", [&](Scene& s) { s.CreateRoot("b").AddComponent<HookRecorder>(journal, "b"); });
+    engine.Scenes().LoadScene("A");
+    engine.Scenes().LoadScene("B");
+    GameObject& kept = engine.CreateObject("kept");
+    kept.AddComponent<HookRecorder>(journal, "kept");
+    engine.DontDestroyOnLoad(kept);
+    engine.Frame(Frame);
+    EXPECT_THAT(Only(journal, "start"), ElementsAre("kept:start", "a:start", "b:start"));
+}
+
+namespace {
+
+class Thrower : public Component {
+protected:
+    void Update() override { throw std::runtime_error("boom in update"); }
+};
+
+} // namespace
+
+TEST_F(LifecycleTest, AnExceptionInAHookIsLoggedAndTheOthersStillRun) {
+    engine.Scenes().Register("S", [&](Scene& s) {
+        s.CreateRoot("bad").AddComponent<Thrower>();
+        s.CreateRoot("good").AddComponent<HookRecorder>(journal, "good");
+    });
+    engine.Scenes().LoadScene("S");
+    LogCapture log;
+    engine.Frame(Frame);
+    EXPECT_TRUE(log.Contains(LogLevel::Exception, "boom in update"));
+    EXPECT_THAT(Only(journal, "update"), ElementsAre("good:update"));
+}
+
+TEST(PhysicsSteps, SixHeadlessFramesGiveExactlyFiveSteps) {
+    struct Case {
+        double TimeScale;
+        int Frames;
+        std::int64_t Steps;
+    };
+    for (Case c : {Case{1, 6, 5}, Case{1, 60, 50}, Case{0, 60, 0}, Case{2, 3, 5}, Case{0.5, 12, 5}}) {
+        Engine engine;
+        engine.SetTimeScale(c.TimeScale);
+        for (int i = 0; i < c.Frames; ++i) engine.Frame(Frame);
+        EXPECT_EQ(engine.PhysicsStepCount(), c.Steps) << "scale " << c.TimeScale << " frames " << c.Frames;
+    }
+}
+
+TEST(PhysicsSteps, ALongFrameCatchesUpOnlyUpToTheCap) {
+    Engine engine;
+    engine.Frame(10.0);
+    EXPECT_EQ(engine.PhysicsStepCount(), static_cast<std::int64_t>(Time::MaximumDeltaTime / Time::FixedDeltaTime + 1e-9));
+}
