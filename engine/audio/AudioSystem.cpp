@@ -27,8 +27,8 @@ bool IsPlainFileName(std::string_view name) {
 } // namespace
 
 AudioSystem::AudioSystem(AudioOptions options)
-    : _options(std::move(options)),
-      _parameters{{std::string(SoundsParameter), 0.0f}, {std::string(MusicParameter), 0.0f}},
+    : _options(std::move(options)), _parameters{{std::string(SoundsParameter), 0.0f},
+                                                {std::string(MusicParameter), 0.0f}},
       _channelScales(MixerChannels, 1.0f) {
     if (!_options.Headless) OpenDevice();
 }

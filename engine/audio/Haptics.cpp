@@ -35,7 +35,8 @@ void Haptics::OpenFirstRumbleDevice() {
         }
         if (SDL_HapticRumbleSupported(device) == SDL_TRUE && SDL_HapticRumbleInit(device) == 0) {
             _device = device;
-            Log::InfoF("Vibration through {0}.", SDL_HapticName(index) ? SDL_HapticName(index) : "a haptic device");
+            Log::InfoF("Vibration through {0}.",
+                       SDL_HapticName(index) ? SDL_HapticName(index) : "a haptic device");
         } else {
             SDL_HapticClose(device);
         }
