@@ -112,11 +112,11 @@ void AudioSystem::PlayOneShot(const AudioClip* clip, float volumeScale) {
 }
 
 void AudioSystem::PlayMusic(const AudioClip* clip, bool loop) {
-    if (clip == nullptr) {
+    if (clip == nullptr || clip->Chunk() == nullptr) {
         StopMusic();
         return;
     }
-    if (_mode != AudioMode::Device || clip->Chunk() == nullptr) return;
+    if (_mode != AudioMode::Device) return;
     ApplyMusicVolume();
     if (Mix_PlayChannel(MusicChannel, clip->Chunk(), loop ? -1 : 0) == -1)
         Log::ErrorF("Music \"{0}\" could not be played: {1}", clip->Name(), Mix_GetError());

@@ -54,7 +54,7 @@ public:
     /// clip without samples, or a mixer that is not Device does nothing.
     void PlayOneShot(const AudioClip* clip, float volumeScale = 1.0f);
     /// Replaces whatever music plays with `clip` on the music group, from its start, repeating it
-    /// seamlessly when `loop`. A null clip stops the music.
+    /// seamlessly when `loop`. A null clip or one without samples stops the music.
     void PlayMusic(const AudioClip* clip, bool loop = true);
     /// Stops the music; nothing happens when none plays.
     void StopMusic();
