@@ -35,6 +35,7 @@ public:
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
+    /// How it runs: Headless (asked for no device), Silent (no device found) or Device.
     AudioMode Mode() const { return _mode; }
 
     /// Sets an exposed parameter to `decibels` and applies it at once to what is playing. Returns
