@@ -1,1 +1,7 @@
-// Placeholder until the game registers its types.
+#include "RegisterGame.h"
+
+#include "engine/Engine.h"
+
+void RegisterGame(engine::Engine& engine) {
+    engine.Scenes().Register("Empty", [](engine::Scene&) {});
+}
