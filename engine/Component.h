@@ -5,6 +5,7 @@
 #include "engine/RoutineScheduler.h"
 #include "engine/Weak.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -102,10 +103,12 @@ protected:
     virtual void OnEnable() {}
     /// Before the first Update; siblings' OnCreate have run, their OnStart may not have.
     virtual void OnStart() {}
-    virtual void Update() {}
+    /// Every frame. The defaults of Update, PhysicsUpdate and LateUpdate tell the engine that the
+    /// class has none, so it stops calling them: an override must not call the base version.
+    virtual void Update() { _unusedHooks |= UpdateHook; }
     /// Once per fixed physics step, before colliders move and triggers are compared.
-    virtual void PhysicsUpdate() {}
-    virtual void LateUpdate() {}
+    virtual void PhysicsUpdate() { _unusedHooks |= PhysicsUpdateHook; }
+    virtual void LateUpdate() { _unusedHooks |= LateUpdateHook; }
     virtual void OnDisable() {}
     /// Last callback; the component is deleted right after.
     virtual void OnDestroy() {}
@@ -118,7 +121,10 @@ private:
     friend class GameObject;
     friend class Lifecycle;
 
+    static constexpr std::uint8_t UpdateHook = 1, PhysicsUpdateHook = 2, LateUpdateHook = 4;
+
     GameObject* _gameObject = nullptr;
+    std::uint8_t _unusedHooks = 0;
     LifeToken _life = MakeLifeToken();
     bool _enabled = true;
     bool _created = false;

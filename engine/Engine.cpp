@@ -88,7 +88,7 @@ void LogHookError(Component& c, const char* hook, const std::exception* error) {
 
 } // namespace
 
-template <class Call> void Engine::ForEachRunnable(Call call, const char* hook) {
+template <class Call> void Engine::ForEachRunnable(Call call, const char* hook, std::uint8_t hookBit) {
     auto run = [&](Scene& scene) {
         if (scene.IsSuspended()) return;
         auto& live = scene._liveComponents;
@@ -100,8 +100,8 @@ template <class Call> void Engine::ForEachRunnable(Call call, const char* hook) 
             Component* current = nullptr;
             try {
                 for (; i < count && i < live.size(); ++i) {
-                    Component* c = live[i].Get();
-                    if (!c || !c->_started || !c->_enabled || c->_destroyed ||
+                    Component* c = live[i];
+                    if ((c->_unusedHooks & hookBit) || !c->_started || !c->_enabled || c->_destroyed ||
                         !c->_gameObject->_activeInHierarchy || c->_gameObject->_scene != &scene)
                         continue;
                     current = c;
@@ -136,7 +136,7 @@ void Engine::RunPhysicsSteps() {
         _time.DeltaTime = Time::FixedDeltaTime;
         _time.TimeSinceStart = stepClock;
         ++_physicsSteps;
-        ForEachRunnable([](Component& c) { c.PhysicsUpdate(); }, "PhysicsUpdate");
+        ForEachRunnable([](Component& c) { c.PhysicsUpdate(); }, "PhysicsUpdate", Component::PhysicsUpdateHook);
         RunSystems(FramePhase::PhysicsSteps);
     }
     if (_physicsAccumulator < 0) _physicsAccumulator = 0;
@@ -160,14 +160,14 @@ void Engine::Frame(double unscaledDelta) {
     Lifecycle::RunPendingStarts(*this);
     RunSystems(FramePhase::Start);
     RunPhysicsSteps();
-    ForEachRunnable([](Component& c) { c.Update(); }, "Update");
+    ForEachRunnable([](Component& c) { c.Update(); }, "Update", Component::UpdateHook);
     RunSystems(FramePhase::Update);
     _routines.RunFrame(_time);
     RunSystems(FramePhase::Routines);
     _invocations.RunFrame(_time);
     RunSystems(FramePhase::Invocations);
     RunSystems(FramePhase::Tweens);
-    ForEachRunnable([](Component& c) { c.LateUpdate(); }, "LateUpdate");
+    ForEachRunnable([](Component& c) { c.LateUpdate(); }, "LateUpdate", Component::LateUpdateHook);
     RunSystems(FramePhase::LateUpdate);
     RunSystems(FramePhase::Render);
     _routines.RunEndOfFrame(_time);
@@ -191,10 +191,12 @@ void Engine::FlushDestroys() {
     if (!_destroyedSinceCompact) return;
     _destroyedSinceCompact = false;
     auto compact = [](Scene& scene) {
-        std::erase_if(scene._liveComponents, [](const Weak<Component>& weak) { return !weak.Get(); });
+        std::erase_if(scene._liveComponents, [](const Component* c) { return c->_destroyed; });
     };
     compact(_scenes.Persistent());
     for (auto& scene : _scenes.Scenes()) compact(*scene);
+    _componentGraveyard.clear();
+    _objectGraveyard.clear();
 }
 
 void Engine::SetFocus(bool hasFocus) {

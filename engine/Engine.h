@@ -3,6 +3,7 @@
 #include "engine/AssetCache.h"
 #include "engine/Event.h"
 #include "engine/FramePhase.h"
+#include "engine/GameObject.h"
 #include "engine/IFrameSystem.h"
 #include "engine/InvokeScheduler.h"
 #include "engine/RoutineScheduler.h"
@@ -85,7 +86,7 @@ private:
 
     void RunSystems(FramePhase phase);
     void RunPhysicsSteps();
-    template <class Call> void ForEachRunnable(Call call, const char* hook);
+    template <class Call> void ForEachRunnable(Call call, const char* hook, std::uint8_t hookBit = 0);
     void FlushDestroys();
 
     Time _time;
@@ -102,6 +103,8 @@ private:
     std::vector<IFrameSystem*> _systems;
     std::vector<Weak<GameObject>> _objectsToDestroy;
     std::vector<Weak<Component>> _componentsToDestroy;
+    std::vector<std::unique_ptr<GameObject>> _objectGraveyard;
+    std::vector<std::unique_ptr<Component>> _componentGraveyard;
     int _pendingStarts = 0;
     bool _destroyedSinceCompact = false;
 };

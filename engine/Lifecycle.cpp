@@ -28,6 +28,7 @@ void Lifecycle::CollectTree(GameObject& object, std::vector<Component*>& out) {
 }
 
 void Lifecycle::EnterScene(GameObject& root, Scene& scene) {
+    MoveLiveComponents(root, root._scene, scene);
     std::function<void(GameObject&)> setScene = [&](GameObject& o) {
         o._scene = &scene;
         for (auto& child : o._children) setScene(*child);
@@ -44,6 +45,26 @@ void Lifecycle::EnterScene(GameObject& root, Scene& scene) {
     std::vector<Component*> all;
     CollectTree(root, all);
     RunCreationSteps(std::move(all));
+}
+
+void Lifecycle::MoveLiveComponents(GameObject& root, Scene* from, Scene& to) {
+    if (!from || from == &to) return;
+    std::vector<Component*> tree;
+    CollectTree(root, tree);
+    for (Component* c : tree) {
+        if (!c->_created || c->_destroyed) continue;
+        std::erase(from->_liveComponents, c);
+        to._liveComponents.push_back(c);
+    }
+}
+
+void Lifecycle::MoveToScene(GameObject& root, Scene& scene) {
+    MoveLiveComponents(root, root._scene, scene);
+    std::function<void(GameObject&)> setScene = [&](GameObject& o) {
+        o._scene = &scene;
+        for (auto& child : o._children) setScene(*child);
+    };
+    setScene(root);
 }
 
 void Lifecycle::CreateScene(Scene& scene) {
@@ -70,7 +91,7 @@ void Lifecycle::RunCreationSteps(std::vector<Component*> components) {
 
 void Lifecycle::Create(Component& component) {
     component._created = true;
-    component._gameObject->_scene->_liveComponents.push_back(component.GetWeak());
+    component._gameObject->_scene->_liveComponents.push_back(&component);
     Guarded(component, "OnCreate", [&] { component.OnCreate(); });
     if (component._enabled && component._gameObject->_activeInHierarchy && !component._destroyed)
         Enable(component);
@@ -185,13 +206,19 @@ void Lifecycle::DestroyObject(GameObject& object) {
     CollectTree(object, all);
     for (Component* c : all) Disable(*c);
     for (Component* c : all) EndComponent(*c);
+    std::unique_ptr<GameObject> taken;
     if (object._parent) {
         auto& siblings = object._parent->_children;
         auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == &object; });
-        if (it != siblings.end()) siblings.erase(it);
+        if (it != siblings.end()) {
+            taken = std::move(*it);
+            siblings.erase(it);
+        }
     } else if (object._scene) {
-        object._scene->TakeRoot(object).reset();
+        taken = object._scene->TakeRoot(object);
     }
+    // Deleted only after the scenes' live lists have dropped its components.
+    if (taken && object._scene) object._scene->GetEngine()._objectGraveyard.push_back(std::move(taken));
 }
 
 void Lifecycle::DestroyComponent(Component& component) {
@@ -199,7 +226,10 @@ void Lifecycle::DestroyComponent(Component& component) {
     EndComponent(component);
     auto& list = component._gameObject->_components;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &component; });
-    if (it != list.end()) list.erase(it);
+    if (it == list.end()) return;
+    auto taken = std::move(*it);
+    list.erase(it);
+    if (auto* engine = taken->GetEngine()) engine->_componentGraveyard.push_back(std::move(taken));
 }
 
 void Lifecycle::TearDownScene(Scene& scene) {

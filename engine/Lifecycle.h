@@ -23,6 +23,8 @@ public:
     /// Runs the creation steps of a whole freshly built scene.
     static void CreateScene(Scene& scene);
     /// A component added to a live object.
+    /// Moves a live tree to another scene without running creation steps again.
+    static void MoveToScene(GameObject& root, Scene& scene);
     static void ComponentAdded(Component& component);
     static void SetActive(GameObject& object, bool active);
     /// Recomputes activity below `object` after its parent changed, running hooks as SetActive does.
@@ -37,6 +39,7 @@ public:
     static void TearDownScene(Scene& scene);
 
 private:
+    static void MoveLiveComponents(GameObject& root, Scene* from, Scene& to);
     static void RunCreationSteps(std::vector<Component*> components);
     static void Create(Component& component);
     static void Enable(Component& component);

@@ -71,7 +71,7 @@ private:
     bool _suspended = false;
     std::vector<std::unique_ptr<GameObject>> _roots;
     /// Components that ran their creation step, in that order; the per-frame loops walk it.
-    std::vector<Weak<Component>> _liveComponents;
+    std::vector<Component*> _liveComponents;
 };
 
 } // namespace engine

@@ -111,18 +111,7 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
     auto taken = from->TakeRoot(*root);
     if (!taken) return;
     // Already live: move it without running creation steps again.
-    std::function<void(GameObject&)> setScene = [&](GameObject& o) {
-        o._scene = _persistent.get();
-        for (auto& child : o._children) setScene(*child);
-    };
-    setScene(*taken);
-    for (auto& weak : from->_liveComponents)
-        if (auto* c = weak.Get(); c && (&c->GetGameObject() == root || c->GetGameObject().IsChildOf(*root)))
-            _persistent->_liveComponents.push_back(weak);
-    std::erase_if(from->_liveComponents, [&](const Weak<Component>& weak) {
-        auto* c = weak.Get();
-        return c && c->GetScene() == _persistent.get();
-    });
+    Lifecycle::MoveToScene(*taken, *_persistent);
     _persistent->_roots.push_back(std::move(taken));
 }
 
