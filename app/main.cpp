@@ -3,6 +3,9 @@
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/Haptics.h"
 
 #include <CLI/CLI.hpp>
 
@@ -48,7 +51,12 @@ int main(int argc, char** argv) {
     if (!assets) return 1;
 
     engine::Engine engine;
+    engine.SetDataFolder(*dataFolder);
     engine.Assets().SetRoot(*assets);
+    engine.SetPreferences(std::make_unique<engine::PreferenceStore>(*dataFolder));
+    engine.Analytics().SetFolder(*dataFolder);
+    engine.SetAudio(std::make_unique<engine::AudioSystem>(engine::AudioOptions{*assets / "sounds", options.Headless}));
+    engine.SetHaptics(std::make_unique<engine::Haptics>(options.Headless));
     RegisterGame(engine);
     engine.Boot(FirstSceneName);
     for (long frame = 0; !engine.QuitRequested() && (options.Frames < 0 || frame < options.Frames); ++frame)

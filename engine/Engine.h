@@ -1,6 +1,12 @@
 #pragma once
 
+#include "engine/AnalyticsSink.h"
 #include "engine/AssetCache.h"
+#include "engine/Clock.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Random.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/Haptics.h"
 #include "engine/Event.h"
 #include "engine/FramePhase.h"
 #include "engine/GameObject.h"
@@ -11,6 +17,7 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/Time.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,6 +44,21 @@ public:
     void SetTimeScale(double scale) { _time.TimeScale = scale < 0 ? 0 : scale; }
     /// Physics steps run since start.
     std::int64_t PhysicsStepCount() const { return _physicsSteps; }
+
+    /// Platform services. The program (or a test) installs audio, haptics and the preference store
+    /// before Boot; until then those read null and their callers skip what needs them.
+    AudioSystem* Audio() const { return _audio.get(); }
+    void SetAudio(std::unique_ptr<AudioSystem> audio) { _audio = std::move(audio); }
+    Haptics* GetHaptics() const { return _haptics.get(); }
+    void SetHaptics(std::unique_ptr<Haptics> haptics) { _haptics = std::move(haptics); }
+    PreferenceStore* Preferences() const { return _preferences.get(); }
+    void SetPreferences(std::unique_ptr<PreferenceStore> store) { _preferences = std::move(store); }
+    AnalyticsSink& Analytics() { return _analytics; }
+    Clock& GetClock() { return _clock; }
+    Random& GetRandom() { return _random; }
+    /// The persistent data folder (saves, preferences, log, analytics); empty until set.
+    const std::filesystem::path& DataFolder() const { return _dataFolder; }
+    void SetDataFolder(std::filesystem::path folder) { _dataFolder = std::move(folder); }
 
     SceneManager& Scenes() { return _scenes; }
     TemplateRegistry& Templates() { return _templates; }
@@ -95,6 +117,13 @@ private:
     bool _hasFocus = true;
     bool _quitRequested = false;
     bool _shutDown = false;
+    std::filesystem::path _dataFolder;
+    std::unique_ptr<AudioSystem> _audio;
+    std::unique_ptr<Haptics> _haptics;
+    std::unique_ptr<PreferenceStore> _preferences;
+    AnalyticsSink _analytics;
+    Clock _clock;
+    Random _random;
     AssetCache _assets;
     TemplateRegistry _templates;
     RoutineScheduler _routines;
