@@ -27,7 +27,8 @@ class Container;
 ///
 /// The second argument is the polymorphic base through which its objects are injected: the instance test
 /// is a dynamic_cast from it, so `InjectorUtils::Inject(container, someComponent)` with an
-/// `engine::Component&` finds every registered class the component is an instance of. Leaving it out
+/// `engine::Component&` finds every registered class the component is an instance of; a component passed
+/// as its own class instead matches only through the DI::BaseClasses it declares. Leaving the base out
 /// makes the class its own base: for plain objects, injected as themselves (or as a class whose declared
 /// DI::BaseClasses reach it), such as those a type-based singleton creates.
 /// Registering a class again starts its entry afresh, so running the registration list twice is harmless.
