@@ -1,0 +1,148 @@
+#include "Framework/Save/SaveSystem.h"
+
+#include "engine/AtomicFile.h"
+#include "engine/DataFolder.h"
+
+#include <fmt/ranges.h>
+
+#include <system_error>
+
+using engine::AtomicFile;
+using engine::Log;
+
+std::filesystem::path SaveSystem::_persistentDataPath;
+std::filesystem::path SaveSystem::_rootPath;
+
+void SaveSystem::SetPersistentDataPath(const std::filesystem::path& folder) {
+    _persistentDataPath = folder;
+    _rootPath.clear();
+}
+
+const std::filesystem::path& SaveSystem::RootPath() {
+    if (_rootPath.empty()) {
+        std::filesystem::path dataFolder =
+            _persistentDataPath.empty() ? engine::DataFolder::Resolve() : _persistentDataPath;
+        _rootPath = dataFolder / SaveName;
+    }
+    return _rootPath;
+}
+
+std::filesystem::path SaveSystem::FileOf(const std::string& itemName) { return RootPath() / (itemName + ".json"); }
+
+bool SaveSystem::EnsureSaveFolder() { return AtomicFile::CreateDirectories(RootPath()); }
+
+void SaveSystem::OnCreate() { static_cast<void>(EnsureSaveFolder()); }
+
+bool SaveSystem::Save(const std::string& itemName, const std::string& json) {
+    return EnsureSaveFolder() && AtomicFile::Write(FileOf(itemName), json);
+}
+
+bool SaveSystem::TryLoad(const std::string& itemName, std::string& json) {
+    json.clear();
+    std::optional<std::string> contents = AtomicFile::Read(FileOf(itemName));
+    if (!contents) return false;
+    json = std::move(*contents);
+    return true;
+}
+
+bool SaveSystem::ItemExists(const std::string& itemName) { return AtomicFile::Exists(FileOf(itemName)); }
+
+void SaveSystem::RegisterState(IHaveSaveState& saveState, const std::string& saveId) {
+    bool needsWrite = !ItemExists(saveId);
+    if (!needsWrite) {
+        // What a missing file would have given; put back if the file turns out unreadable.
+        std::string valuesBeforeLoading = saveState.SaveState();
+        if (!LoadFromFile(saveState, saveId)) {
+            if (!KeepUnreadableFileAside(saveId) || !RestoreValues(saveState, saveId, valuesBeforeLoading)) return;
+            needsWrite = true;
+        }
+    }
+    _registeredSaveStates.push_back({&saveState, saveState.GetHash(), saveId});
+    if (needsWrite && !WriteState(_registeredSaveStates.back())) NoteWriteFailure({saveId});
+}
+
+bool SaveSystem::LoadFromFile(IHaveSaveState& saveState, const std::string& saveId) {
+    std::string text;
+    if (!TryLoad(saveId, text)) {
+        Log::ErrorF("The save file {} exists but could not be read", FileOf(saveId).string());
+        return false;
+    }
+    try {
+        saveState.LoadState(text);
+        return true;
+    } catch (const std::exception& error) {
+        Log::ErrorF("The save file {} could not be loaded: {}", FileOf(saveId).string(), error.what());
+        return false;
+    }
+}
+
+bool SaveSystem::KeepUnreadableFileAside(const std::string& saveId) {
+    std::filesystem::path file = FileOf(saveId);
+    std::filesystem::path aside = file;
+    aside += ".corrupt";
+    for (int n = 1; AtomicFile::Exists(aside); ++n) {
+        aside = file;
+        aside += fmt::format(".corrupt.{}", n);
+    }
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    if (error) {
+        Log::ErrorF("Could not keep {} aside as {}: {}; {} will not be saved this run", file.string(), aside.string(),
+                    error.message(), saveId);
+        return false;
+    }
+    Log::WarningF("Kept the unreadable save file aside as {}; {} starts from its initial values", aside.string(),
+                  saveId);
+    return true;
+}
+
+bool SaveSystem::RestoreValues(IHaveSaveState& saveState, const std::string& saveId, const std::string& text) {
+    try {
+        saveState.LoadState(text);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Exception(error, "restoring the initial values of " + saveId);
+        Log::ErrorF("{} cannot read its own saved text; it will not be saved this run", saveId);
+        return false;
+    }
+}
+
+void SaveSystem::Update() {
+    bool wrote = false;
+    for (std::size_t i = 0; i < _registeredSaveStates.size(); ++i) {
+        Hash128 current = _registeredSaveStates[i].State->GetHash();
+        if (current == _registeredSaveStates[i].SavedHash) continue;
+        _registeredSaveStates[i].SavedHash = current;
+        WriteAllStates();
+        wrote = true;
+    }
+    if (_dirty && !wrote) WriteAllStates();
+}
+
+void SaveSystem::WriteAllStates() {
+    std::vector<std::string> failed;
+    for (const Entry& entry : _registeredSaveStates)
+        if (!WriteState(entry)) failed.push_back(entry.SaveId);
+    if (!failed.empty()) {
+        NoteWriteFailure(failed);
+        return;
+    }
+    _dirty = false;
+    _failureLogged = false;
+}
+
+bool SaveSystem::WriteState(const Entry& entry) {
+    try {
+        return Save(entry.SaveId, entry.State->SaveState());
+    } catch (const std::exception& error) {
+        if (!_failureLogged) Log::Exception(error, "SaveState of " + entry.SaveId);
+        return false;
+    }
+}
+
+void SaveSystem::NoteWriteFailure(const std::vector<std::string>& saveIds) {
+    _dirty = true;
+    if (_failureLogged) return;
+    _failureLogged = true;
+    Log::ErrorF("Could not save {}; trying again every frame until it works", fmt::join(saveIds, ", "));
+}

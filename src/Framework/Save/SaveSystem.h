@@ -1,0 +1,110 @@
+#pragma once
+
+#include "Framework/Save/Hash128.h"
+#include "Framework/Save/IHaveSaveState.h"
+
+#include "engine/Component.h"
+#include "engine/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+/// Keeps the player's progress on disk: one JSON text file per registered state, in the save folder
+/// `<persistent data folder>/V1`, named `<id>.json`. Once per frame it compares each state's digest
+/// with the one it recorded; on every difference it records the new digest and writes every
+/// registered state's file, so a change is on disk on the frame after it was made. Nothing saves
+/// on pause or quit. Every write is atomic, so a crash leaves either the old file or the new one.
+/// Main thread only.
+class SaveSystem : public engine::Component {
+public:
+    /// The save folder's name inside the persistent data folder.
+    static constexpr const char* SaveName = "V1";
+
+    /// Sets the persistent data folder (the program's --data-dir); empty means the platform's
+    /// default (engine::DataFolder::Resolve). Forgets the cached save folder, so the next file
+    /// operation uses `folder` joined with SaveName. Touches no file.
+    static void SetPersistentDataPath(const std::filesystem::path& folder);
+
+    /// Loads `saveState` from the file of `saveId` when there is one, else writes the state's
+    /// current text there at once; then records its digest and watches it every frame, for as long
+    /// as this component lives (`saveState` must outlive it). An unreadable file (empty, truncated,
+    /// not what LoadState accepts) is logged, kept aside as `<id>.json.corrupt` (or
+    /// `.corrupt.<n>`, never over an older one), and the state goes back to the values it held
+    /// when it was handed in, which are then written as for a missing file. When the file cannot
+    /// be kept aside, the state is left out (logged) so that its file is never overwritten.
+    /// Several states may share an id: every pass writes each of them, the latest registered last.
+    /// Works before this component's creation step.
+    void RegisterState(IHaveSaveState& saveState, const std::string& saveId);
+
+    /// Creates the save folder when it is missing, then replaces the file of `itemName` with
+    /// `json`, atomically. False, logged, when the folder or the file cannot be written.
+    [[nodiscard]] static bool Save(const std::string& itemName, const std::string& json);
+    /// True, with `json` holding the whole file of `itemName`, when that file exists and can be
+    /// read; otherwise false with `json` empty (a file that exists but cannot be read is logged).
+    static bool TryLoad(const std::string& itemName, std::string& json);
+    /// Whether the file of `itemName` exists.
+    static bool ItemExists(const std::string& itemName);
+    /// Fills the existing `record` in place from the file of `itemName` with its nlohmann
+    /// from_json for ordered_json (members it does not read keep their values). False when the
+    /// file is missing or unreadable, or when filling throws; the error is then logged as an
+    /// exception and members filled before it keep their new values.
+    template <class Record> static bool TryPopulate(const std::string& itemName, Record& record);
+
+    /// The per-frame step (the engine calls it; public so it can be timed alone): compares each
+    /// registered state's digest, in registration order, with the recorded one, and on each
+    /// difference records the new digest and runs one write pass over every state. A pass in
+    /// which some file could not be written is run again on the next frame until one succeeds
+    /// in full; the failure is logged once until then.
+    void Update() override;
+
+protected:
+    /// Creates the save folder when it is missing.
+    void OnCreate() override;
+
+private:
+    struct Entry {
+        IHaveSaveState* State = nullptr;
+        Hash128 SavedHash;
+        std::string SaveId;
+    };
+
+    static const std::filesystem::path& RootPath();
+    static std::filesystem::path FileOf(const std::string& itemName);
+    static bool EnsureSaveFolder();
+
+    /// False when the file exists but could not be read or LoadState threw (logged).
+    static bool LoadFromFile(IHaveSaveState& saveState, const std::string& saveId);
+    /// Moves the unreadable file of `saveId` to a free `.corrupt` name; false, logged, when it cannot.
+    static bool KeepUnreadableFileAside(const std::string& saveId);
+    /// Puts back `text`, the state's own text from before loading; false, logged, when it throws.
+    static bool RestoreValues(IHaveSaveState& saveState, const std::string& saveId, const std::string& text);
+
+    void WriteAllStates();
+    bool WriteState(const Entry& entry);
+    void NoteWriteFailure(const std::vector<std::string>& saveIds);
+
+    static std::filesystem::path _persistentDataPath;
+    static std::filesystem::path _rootPath;
+
+    std::vector<Entry> _registeredSaveStates;
+    /// Some file of the last pass (or of a registration) is not on disk yet.
+    bool _dirty = false;
+    /// The current run of failed writes has been logged.
+    bool _failureLogged = false;
+};
+
+template <class Record> bool SaveSystem::TryPopulate(const std::string& itemName, Record& record) {
+    std::string json;
+    if (!TryLoad(itemName, json)) return false;
+    try {
+        nlohmann::ordered_json::parse(json).get_to(record);
+        return true;
+    } catch (const std::exception& error) {
+        engine::Log::Exception(error, "TryPopulate of " + itemName);
+        return false;
+    }
+}
