@@ -1,7 +1,12 @@
 #include "RegisterGame.h"
 
+#include "Framework/DI/VantorInjectUtils.h"
+
 #include "engine/Engine.h"
 
 void RegisterGame(engine::Engine& engine) {
+    // The injectable set is taken once the registrations below are all in.
+    engine.OnCodeLoaded.Add([](engine::Engine&) { DI::VantorInjectUtils::Scan(); });
+
     engine.Scenes().Register("Empty", [](engine::Scene&) {});
 }
