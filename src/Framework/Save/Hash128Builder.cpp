@@ -12,17 +12,23 @@ constexpr Uint128 Prime = (static_cast<Uint128>(1) << 88) + 0x13B;
 } // namespace
 
 Hash128Builder& Hash128Builder::Add(std::string_view text) {
-    AddWord(text.size());
+    AddLowBytes(text.size(), sizeof(std::uint64_t));
     AddBytes(reinterpret_cast<const unsigned char*>(text.data()), text.size());
     return *this;
 }
 
-Hash128Builder& Hash128Builder::Add(double value) { return AddWord(std::bit_cast<std::uint64_t>(value)); }
+Hash128Builder& Hash128Builder::Add(double value) {
+    return AddLowBytes(std::bit_cast<std::uint64_t>(value), sizeof value);
+}
 
-Hash128Builder& Hash128Builder::AddWord(std::uint64_t word) {
+Hash128Builder& Hash128Builder::Add(float value) {
+    return AddLowBytes(std::bit_cast<std::uint32_t>(value), sizeof value);
+}
+
+Hash128Builder& Hash128Builder::AddLowBytes(std::uint64_t value, std::size_t count) {
     unsigned char bytes[8];
-    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(word >> (8 * i));
-    AddBytes(bytes, sizeof bytes);
+    for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<unsigned char>(value >> (8 * i));
+    AddBytes(bytes, count);
     return *this;
 }
 

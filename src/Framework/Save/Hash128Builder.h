@@ -19,14 +19,19 @@ public:
     Hash128Builder& Add(std::string_view text);
     /// Same as the text overload (keeps a literal from turning into a bool).
     Hash128Builder& Add(const char* text) { return Add(std::string_view(text)); }
-    /// Adds an integer or a bool as its 64-bit two's complement value.
-    template <std::integral T> Hash128Builder& Add(T value) { return AddWord(static_cast<std::uint64_t>(value)); }
+    /// Adds an integer or a bool as the sizeof(T) bytes of its two's complement value (a state's
+    /// fields keep their types, so the width never has to be told apart).
+    template <std::integral T> Hash128Builder& Add(T value) {
+        return AddLowBytes(static_cast<std::uint64_t>(value), sizeof(T));
+    }
     /// Adds an enumeration member by its underlying value.
     template <class T> requires std::is_enum_v<T> Hash128Builder& Add(T value) {
         return Add(static_cast<std::underlying_type_t<T>>(value));
     }
     /// Adds a number by its bit pattern (so 0.0 and -0.0 differ, as their saved texts do).
     Hash128Builder& Add(double value);
+    /// As the double overload, with the float's own four bytes.
+    Hash128Builder& Add(float value);
 
     /// The digest of everything added so far; adding more afterwards goes on from there.
     Hash128 Result() const { return {_high, _low}; }
@@ -40,7 +45,8 @@ public:
     }
 
 private:
-    Hash128Builder& AddWord(std::uint64_t word);
+    /// Adds the lowest `count` bytes of `value`, least significant first.
+    Hash128Builder& AddLowBytes(std::uint64_t value, std::size_t count);
     void AddBytes(const unsigned char* bytes, std::size_t count);
 
     // The FNV-1a 128-bit offset basis.

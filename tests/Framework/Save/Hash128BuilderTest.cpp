@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <utility>
 #include <vector>
@@ -33,6 +34,8 @@ TEST(Hash128Builder, AnyDifferenceInTheValuesChangesTheDigest) {
          Hash128Builder().Add("a").Add("bc").Result()},
         {"order", Of(1, "x"), Hash128Builder().Add("x").Add(1).Result()},
         {"negative zero", Hash128Builder().Add(0.0).Result(), Hash128Builder().Add(-0.0).Result()},
+        {"float", Hash128Builder().Add(0.8f).Result(), Hash128Builder().Add(std::nextafter(0.8f, 1.0f)).Result()},
+        {"sign", Hash128Builder().Add(-1).Result(), Hash128Builder().Add(1).Result()},
         {"enum", Hash128Builder().Add(Mode::Default).Result(), Hash128Builder().Add(Mode::Hero).Result()},
         {"bool", Hash128Builder().Add(false).Result(), Hash128Builder().Add(true).Result()},
         {"JSON values", Hash128Builder::OfValues(1, "a"), Hash128Builder::OfValues(1, "b")},
