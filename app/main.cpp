@@ -1,3 +1,4 @@
+#include "Framework/Save/SaveSystem.h"
 #include "RegisterGame.h"
 
 #include "engine/DataFolder.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     auto assets = FindAssets(options, argv[0]);
     if (!assets) return 1;
 
+    SaveSystem::SetPersistentDataPath(*dataFolder);
     engine::Engine engine;
     engine.SetDataFolder(*dataFolder);
     engine.Assets().SetRoot(*assets);

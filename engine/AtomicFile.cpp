@@ -87,15 +87,21 @@ std::optional<std::string> ReadAll(std::FILE* stream) {
 } // namespace
 
 bool AtomicFile::Write(const std::filesystem::path& file, std::string_view text) {
+    std::optional<std::string> error = TryWrite(file, text);
+    if (error) Log::ErrorF("Could not write {}: {}", file.string(), *error);
+    return !error;
+}
+
+std::optional<std::string> AtomicFile::TryWrite(const std::filesystem::path& file, std::string_view text) {
     std::filesystem::path temp = TempPathFor(file);
     if (!FillTempFile(temp, text) || !RenameOver(temp, file)) {
-        Log::ErrorF("Could not write {}: {}", file.string(), LastErrorText());
+        std::string reason = LastErrorText();
         std::error_code ignored; // the temporary file may never have been created
         std::filesystem::remove(temp, ignored);
-        return false;
+        return reason;
     }
     SyncFolder(file);
-    return true;
+    return std::nullopt;
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& file) {

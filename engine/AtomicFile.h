@@ -19,6 +19,9 @@ public:
     /// Replaces `file` with `text`. Returns false, and logs why, when the write failed; the old
     /// file is then untouched and the temporary file removed. The folder must exist.
     [[nodiscard]] static bool Write(const std::filesystem::path& file, std::string_view text);
+    /// Write without logging, for callers that report failures their own way (a retry loop that
+    /// logs once): nullopt on success, otherwise the reason.
+    [[nodiscard]] static std::optional<std::string> TryWrite(const std::filesystem::path& file, std::string_view text);
     /// The whole contents of `file`; nullopt when it does not exist (silently) or cannot be read
     /// (logged).
     static std::optional<std::string> Read(const std::filesystem::path& file);

@@ -133,7 +133,14 @@ void SaveSystem::WriteAllStates() {
 
 bool SaveSystem::WriteState(const Entry& entry) {
     try {
-        return Save(entry.SaveId, entry.State->SaveState());
+        std::string text = entry.State->SaveState();
+        std::error_code folderError;
+        std::filesystem::create_directories(RootPath(), folderError);
+        std::optional<std::string> error = AtomicFile::TryWrite(FileOf(entry.SaveId), text);
+        if (!error) return true;
+        // Logged once per run of failures, by NoteWriteFailure's caller.
+        if (!_failureLogged) Log::ErrorF("Could not write {}: {}", FileOf(entry.SaveId).string(), *error);
+        return false;
     } catch (const std::exception& error) {
         if (!_failureLogged) Log::Exception(error, "SaveState of " + entry.SaveId);
         return false;
