@@ -37,8 +37,7 @@ concept NamedEnum = std::is_enum_v<T> && requires(T value) {
 /// While the exit record of a transition or of the destruction is being delivered the machine is
 /// between states, so acting, creating or destroying it from an exit subscriber is refused and
 /// logged; the announced states then always match the machine's real one.
-template <NamedEnum TState, NamedEnum TAction, class TOwner>
-class StateMachine : public engine::Component {
+template <NamedEnum TState, NamedEnum TAction, class TOwner> class StateMachine : public engine::Component {
 public:
     /// One node of the graph. Nodes are owned by the machine that created them and are identified
     /// by their address: several nodes may carry the same state.
@@ -194,7 +193,8 @@ bool StateMachine<TState, TAction, TOwner>::TryAct(TAction action) {
 template <NamedEnum TState, NamedEnum TAction, class TOwner>
 void StateMachine<TState, TAction, TOwner>::Act(TAction action) {
     if (TryAct(action)) return;
-    throw std::logic_error(fmt::format("Cannot act on {0} from state {1}", ToString(action), ToString(CurrentState())));
+    throw std::logic_error(
+        fmt::format("Cannot act on {0} from state {1}", ToString(action), ToString(CurrentState())));
 }
 
 template <NamedEnum TState, NamedEnum TAction, class TOwner>

@@ -16,21 +16,30 @@ enum class Push { Nothing, Open, Close, Lock, Knock };
 
 const char* ToString(Door state) {
     switch (state) {
-    case Door::None: return "None";
-    case Door::Closed: return "Closed";
-    case Door::Open: return "Open";
-    case Door::Locked: return "Locked";
+    case Door::None:
+        return "None";
+    case Door::Closed:
+        return "Closed";
+    case Door::Open:
+        return "Open";
+    case Door::Locked:
+        return "Locked";
     }
     return "?";
 }
 
 const char* ToString(Push action) {
     switch (action) {
-    case Push::Nothing: return "Nothing";
-    case Push::Open: return "Open";
-    case Push::Close: return "Close";
-    case Push::Lock: return "Lock";
-    case Push::Knock: return "Knock";
+    case Push::Nothing:
+        return "Nothing";
+    case Push::Open:
+        return "Open";
+    case Push::Close:
+        return "Close";
+    case Push::Lock:
+        return "Lock";
+    case Push::Knock:
+        return "Knock";
     }
     return "?";
 }
@@ -47,7 +56,10 @@ protected:
         auto& closed = Create(Door::Closed);
         auto& open = Create(Door::Open);
         auto& locked = Create(Door::Locked);
-        closed.Permit(Push::Open, open).Permit(Push::Knock, closed).Permit(Push::Lock, locked).Permit(Push::Lock, open);
+        closed.Permit(Push::Open, open)
+            .Permit(Push::Knock, closed)
+            .Permit(Push::Lock, locked)
+            .Permit(Push::Lock, open);
         open.Permit(Push::Close, closed);
         return closed;
     }
@@ -63,7 +75,8 @@ class StateMachineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetConsoleEnabled(false);
-        _engine.Scenes().Register("Test", [](engine::Scene& scene) { scene.CreateRoot("machine").AddComponent<DoorMachine>(); });
+        _engine.Scenes().Register(
+            "Test", [](engine::Scene& scene) { scene.CreateRoot("machine").AddComponent<DoorMachine>(); });
         auto* scene = _engine.Scenes().LoadScene("Test");
         machine = scene->RootObjects().front()->GetComponent<DoorMachine>();
     }
@@ -74,9 +87,10 @@ protected:
         _subscriptions.push_back(machine->StateExitObs().Subscribe([this, who](const Machine::StateExit& e) {
             records.push_back(who + Describe("exit", e.From(), e.To(), e.Reason()));
         }));
-        _subscriptions.push_back(machine->StateEnterObs().Subscribe([this, who](const Machine::StateEnter& e) {
-            records.push_back(who + Describe("enter", e.From(), e.To(), e.Reason()));
-        }));
+        _subscriptions.push_back(
+            machine->StateEnterObs().Subscribe([this, who](const Machine::StateEnter& e) {
+                records.push_back(who + Describe("enter", e.From(), e.To(), e.Reason()));
+            }));
     }
     void OnEnter(std::function<void(const Machine::StateEnter&)> handler) {
         _subscriptions.push_back(machine->StateEnterObs().Subscribe(std::move(handler)));
@@ -123,7 +137,8 @@ TEST_F(StateMachineTest, ASelfTransitionPublishesExitAndEnterWithEqualStates) {
     machine->CreateMachine();
     Record();
     machine->Act(Push::Knock);
-    EXPECT_EQ(records, (std::vector<std::string>{"exit Closed->Closed by Knock", "enter Closed->Closed by Knock"}));
+    EXPECT_EQ(records,
+              (std::vector<std::string>{"exit Closed->Closed by Knock", "enter Closed->Closed by Knock"}));
     EXPECT_EQ(machine->CurrentState(), Door::Closed);
 }
 
@@ -233,10 +248,13 @@ TEST_F(StateMachineTest, ChangesFromAnExitSubscriberAreRefusedAndLogged) {
         const char* logged;
     };
     const std::vector<Case> cases = {
-        {"TryAct", [](DoorMachine& m) { EXPECT_FALSE(m.TryAct(Push::Close)); }, "Cannot act on Close while the state machine is leaving state Closed"},
+        {"TryAct", [](DoorMachine& m) { EXPECT_FALSE(m.TryAct(Push::Close)); },
+         "Cannot act on Close while the state machine is leaving state Closed"},
         {"Act", [](DoorMachine& m) { m.Act(Push::Close); }, "Cannot act on Close from state Closed"},
-        {"CreateMachine", [](DoorMachine& m) { m.CreateMachine(); }, "Cannot create the machine while the state machine is leaving state Closed"},
-        {"DestroyMachine", [](DoorMachine& m) { m.DestroyMachine(); }, "Cannot destroy the machine while the state machine is leaving state Closed"},
+        {"CreateMachine", [](DoorMachine& m) { m.CreateMachine(); },
+         "Cannot create the machine while the state machine is leaving state Closed"},
+        {"DestroyMachine", [](DoorMachine& m) { m.DestroyMachine(); },
+         "Cannot destroy the machine while the state machine is leaving state Closed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -248,7 +266,8 @@ TEST_F(StateMachineTest, ChangesFromAnExitSubscriberAreRefusedAndLogged) {
         engine::LogCapture log;
         machine->Act(Push::Open);
         EXPECT_TRUE(log.Contains(c.logged));
-        EXPECT_EQ(records, (std::vector<std::string>{"exit Closed->Open by Open", "enter Closed->Open by Open"}));
+        EXPECT_EQ(records,
+                  (std::vector<std::string>{"exit Closed->Open by Open", "enter Closed->Open by Open"}));
         EXPECT_EQ(machine->CurrentState(), Door::Open);
         EXPECT_EQ(machine->Builds, 1);
         _subscriptions.clear();
@@ -263,7 +282,8 @@ TEST_F(StateMachineTest, ADestructionExitSubscriberCannotActEither) {
     Record();
     engine::LogCapture log;
     machine->DestroyMachine();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Cannot act on Open while the state machine is leaving state Closed"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Cannot act on Open while the state machine is leaving state Closed"));
     EXPECT_EQ(records, (std::vector<std::string>{"exit Closed->None by Nothing"}));
     EXPECT_FALSE(machine->Created());
 }

@@ -43,7 +43,8 @@ bool UpgradeStatsSystem::RegisterStat(IUpgradeableStat* stat) {
 }
 
 void UpgradeStatsSystem::RegisterStats(const std::vector<IUpgradeableStat*>& stats) {
-    for (IUpgradeableStat* stat : stats) RegisterStat(stat);
+    for (IUpgradeableStat* stat : stats)
+        RegisterStat(stat);
 }
 
 bool UpgradeStatsSystem::UnregisterStat(IUpgradeableStat* stat) {
@@ -53,7 +54,8 @@ bool UpgradeStatsSystem::UnregisterStat(IUpgradeableStat* stat) {
 }
 
 void UpgradeStatsSystem::UnregisterStats(const std::vector<IUpgradeableStat*>& stats) {
-    for (IUpgradeableStat* stat : stats) UnregisterStat(stat);
+    for (IUpgradeableStat* stat : stats)
+        UnregisterStat(stat);
 }
 
 engine::Subscription UpgradeStatsSystem::RegisterStatScoped(IUpgradeableStat& stat) {
@@ -85,7 +87,8 @@ void UpgradeStatsSystem::RemoveBonus(IStatBonus& bonus) {
     if (auto it = std::ranges::find(list, &bonus); it != list.end()) list.erase(it);
     Refresh(tag); // after the last bonus, the stats are back at their defaults
     PopSubscription(_bonusSubscriptions, &bonus);
-    if (auto again = _bonuses.find(tag); again != _bonuses.end() && again->second.empty()) _bonuses.erase(again);
+    if (auto again = _bonuses.find(tag); again != _bonuses.end() && again->second.empty())
+        _bonuses.erase(again);
 }
 
 void UpgradeStatsSystem::Refresh(const UpgradeTag* tag) {
@@ -94,7 +97,8 @@ void UpgradeStatsSystem::Refresh(const UpgradeTag* tag) {
     // Copies: a listener of a recomputed value may register or unregister stats or add bonuses.
     const std::vector<IUpgradeableStat*> stats = registered->second;
     auto bonusEntry = _bonuses.find(tag);
-    const std::vector<IStatBonus*> bonuses = bonusEntry == _bonuses.end() ? std::vector<IStatBonus*>{} : bonusEntry->second;
+    const std::vector<IStatBonus*> bonuses =
+        bonusEntry == _bonuses.end() ? std::vector<IStatBonus*>{} : bonusEntry->second;
     for (IUpgradeableStat* stat : stats)
         if (IsRegistered(tag, stat)) stat->Recalculate(bonuses);
 }

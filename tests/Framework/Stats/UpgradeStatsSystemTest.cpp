@@ -17,7 +17,8 @@ namespace {
 /// A bonus whose value and level a test sets; it announces them the way purchased upgrades do.
 class TestBonus : public IStatBonus {
 public:
-    TestBonus(const UpgradeTag* tag, StatBonusType mode, double value) : _tag(tag), _mode(mode), _value(value) {}
+    TestBonus(const UpgradeTag* tag, StatBonusType mode, double value)
+        : _tag(tag), _mode(mode), _value(value) {}
 
     const UpgradeTag* Tag() const override { return _tag; }
     double Value() const override { return _value; }
@@ -52,7 +53,9 @@ private:
 class UpgradeStatsSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _engine.Scenes().Register("Test", [](engine::Scene& scene) { scene.CreateRoot("services").AddComponent<UpgradeStatsSystem>(); });
+        _engine.Scenes().Register("Test", [](engine::Scene& scene) {
+            scene.CreateRoot("services").AddComponent<UpgradeStatsSystem>();
+        });
         scene = _engine.Scenes().LoadScene("Test");
         system = scene->RootObjects().front()->GetComponent<UpgradeStatsSystem>();
     }
@@ -89,7 +92,8 @@ TEST_F(UpgradeStatsSystemTest, AStatIsItsDefaultPlusAddsTimesOnePlusMultiplies) 
     };
     for (const auto& c : cases) {
         for (const bool registerFirst : {true, false}) {
-            SCOPED_TRACE(std::string(c.name) + (registerFirst ? ", stat registered first" : ", bonuses added first"));
+            SCOPED_TRACE(std::string(c.name) +
+                         (registerFirst ? ", stat registered first" : ", bonuses added first"));
             UpgradeStatsSystem fresh;
             UpgradeableStat stat(c.defaultValue, &damage);
             std::vector<std::unique_ptr<TestBonus>> bonuses;
@@ -255,12 +259,16 @@ TEST_F(UpgradeStatsSystemTest, StatsAndRegistrationsMayOutliveTheSystem) {
     auto registration = system->RegisterStatScoped(stat);
     UpgradeableStat plain(5, &damage);
     system->RegisterStat(&plain);
+    UpgradeableStat unregistered(3, &damage);
+    system->RegisterStat(&unregistered);
+    system->UnregisterStat(&unregistered);
     system->AddBonus(bonus);
     _engine.Destroy(system->GetGameObject());
     _engine.Frame(1.0 / 60);
     ASSERT_EQ(scene->FindObjectOfType<UpgradeStatsSystem>(), nullptr);
     stat.SetDefaultValue(20);
     plain.SetDefaultValue(6);
+    unregistered.SetDefaultValue(9);
     bonus.Change(4, "Value");
     registration.Dispose();
     EXPECT_EQ(stat.Value(), 11);

@@ -35,7 +35,9 @@ struct StatHolder {
     UpgradeableStat Damage;
 };
 
-void from_json(const nlohmann::json& json, StatHolder& holder) { from_json(json.at("Damage"), holder.Damage); }
+void from_json(const nlohmann::json& json, StatHolder& holder) {
+    from_json(json.at("Damage"), holder.Damage);
+}
 
 TEST(UpgradeableStat, LoadingReadsDefaultAndTagAndStartsAtTheDefault) {
     char pattern[] = "/tmp/nightgate-stat-XXXXXX";
@@ -44,7 +46,8 @@ TEST(UpgradeableStat, LoadingReadsDefaultAndTagAndStartsAtTheDefault) {
     std::filesystem::create_directories(root / "data" / "UpgradeTag");
     std::filesystem::create_directories(root / "data" / "StatHolder");
     std::ofstream(root / "data" / "UpgradeTag" / "Damage.json") << "{}";
-    std::ofstream(root / "data" / "StatHolder" / "Tower.json") << R"({"Damage": {"DefaultValue": 7.5, "Tag": "Damage"}})";
+    std::ofstream(root / "data" / "StatHolder" / "Tower.json")
+        << R"({"Damage": {"DefaultValue": 7.5, "Tag": "Damage"}})";
     std::ofstream(root / "data" / "StatHolder" / "Plain.json") << R"({"Damage": {"DefaultValue": 2}})";
     engine::AssetCache cache(root);
     cache.RegisterType<UpgradeTag>("UpgradeTag");
