@@ -148,8 +148,9 @@ protected:
 
 private:
     void SetState(TAction action, StateConfig& target);
-    /// True, after logging why, while an exit record of this machine is being delivered.
-    bool RefuseWhileLeaving(std::string_view request) const;
+    /// True, after logging that `request` is refused, while an exit record of this machine is
+    /// being delivered.
+    template <class Describe> bool RefuseWhileLeaving(Describe request) const;
     TOwner& Self() { return static_cast<TOwner&>(*this); }
 
     std::vector<std::unique_ptr<StateConfig>> _states;
@@ -161,7 +162,7 @@ private:
 
 template <NamedEnum TState, NamedEnum TAction, class TOwner>
 void StateMachine<TState, TAction, TOwner>::CreateMachine() {
-    if (RefuseWhileLeaving("create the machine")) return;
+    if (RefuseWhileLeaving([] { return "create the machine"; })) return;
     // The new nodes are appended after the old graph, which stays whole until Build has succeeded.
     const auto oldNodes = static_cast<std::ptrdiff_t>(_states.size());
     StateConfig& initial = Build();
@@ -172,7 +173,7 @@ void StateMachine<TState, TAction, TOwner>::CreateMachine() {
 
 template <NamedEnum TState, NamedEnum TAction, class TOwner>
 void StateMachine<TState, TAction, TOwner>::DestroyMachine() {
-    if (!_config || RefuseWhileLeaving("destroy the machine")) return;
+    if (!_config || RefuseWhileLeaving([] { return "destroy the machine"; })) return;
     ++_exitDeliveries;
     _exitObs.Publish(StateExit(Self(), _config->State(), TState{}, TAction{}));
     --_exitDeliveries;
@@ -183,7 +184,7 @@ void StateMachine<TState, TAction, TOwner>::DestroyMachine() {
 template <NamedEnum TState, NamedEnum TAction, class TOwner>
 bool StateMachine<TState, TAction, TOwner>::TryAct(TAction action) {
     if (!_config) return false;
-    if (RefuseWhileLeaving(fmt::format("act on {0}", ToString(action)))) return false;
+    if (RefuseWhileLeaving([action] { return fmt::format("act on {0}", ToString(action)); })) return false;
     StateConfig* target = _config->CanAct(action);
     if (!target) return false;
     SetState(action, *target);
@@ -224,11 +225,12 @@ void StateMachine<TState, TAction, TOwner>::SetState(TAction action, StateConfig
 }
 
 template <NamedEnum TState, NamedEnum TAction, class TOwner>
-bool StateMachine<TState, TAction, TOwner>::RefuseWhileLeaving(std::string_view request) const {
+template <class Describe>
+bool StateMachine<TState, TAction, TOwner>::RefuseWhileLeaving(Describe request) const {
     if (_exitDeliveries == 0) return false;
     engine::Log::ErrorF("Cannot {0} while the state machine is leaving state {1}: an exit subscriber may not "
                         "change the machine",
-                        request, ToString(CurrentState()));
+                        request(), ToString(CurrentState()));
     return true;
 }
 
