@@ -8,7 +8,7 @@ namespace engine {
 
 std::shared_ptr<TweenNode> Tween::Live() const {
     auto node = _node.lock();
-    return node && !node->IsDone() ? node : nullptr;
+    return node && !node->IsDone() && node->OwnersAlive() ? node : nullptr;
 }
 
 bool Tween::IsActive() const { return Live() != nullptr; }

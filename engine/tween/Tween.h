@@ -26,7 +26,7 @@ public:
     /// An empty handle.
     Tween() = default;
 
-    /// Made and not yet completed or killed.
+    /// Made and not yet completed or killed, and its owners still exist.
     bool IsActive() const;
     /// Completed (ran to its end, or was killed with completion) and not yet let go.
     bool IsCompleted() const;

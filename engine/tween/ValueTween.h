@@ -11,7 +11,8 @@ namespace engine {
 
 /// A tween of one value (float, Vector2 or Color) from a start to an end through a setter. The
 /// start is read through the getter when the delay is over, unless From gave it (or the tween was
-/// made with an explicit start). The last update sets exactly the end value.
+/// made with an explicit start). The last update sets exactly the end value (with a curve ease,
+/// when the curve ends at 1; otherwise the value the curve's end gives).
 template <class T> class ValueTween : public TweenNode {
 public:
     using Getter = std::function<T()>;
