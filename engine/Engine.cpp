@@ -11,7 +11,7 @@
 
 namespace engine {
 
-Engine::Engine() : _scenes(*this) {}
+Engine::Engine() : _scenes(*this) { AddSystem(_tweens); }
 
 Engine::~Engine() { Shutdown(); }
 
@@ -210,6 +210,7 @@ void Engine::Shutdown() {
     _scenes.UnloadAll();
     _routines.Clear();
     _invocations.Clear();
+    _tweens.Clear();
 }
 
 } // namespace engine

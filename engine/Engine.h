@@ -16,6 +16,7 @@
 #include "engine/SceneManager.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/Time.h"
+#include "engine/tween/TweenScheduler.h"
 
 #include <filesystem>
 #include <functional>
@@ -65,6 +66,8 @@ public:
     AssetCache& Assets() { return _assets; }
     RoutineScheduler& Routines() { return _routines; }
     InvokeScheduler& Invocations() { return _invocations; }
+    /// The engine's tweens; it runs them in the Tweens phase and drops them at Shutdown.
+    TweenScheduler& Tweens() { return _tweens; }
 
     /// Start-up hooks: after the code is registered (the injectable scan), and before the first
     /// scene (the composition root). Boot runs them in that order and then loads the first scene.
@@ -100,7 +103,7 @@ public:
 
     void Quit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
-    /// Unloads every scene (OnDisable, OnDestroy) and ends every routine.
+    /// Unloads every scene (OnDisable, OnDestroy) and ends every routine and tween.
     void Shutdown();
 
 private:
@@ -128,6 +131,7 @@ private:
     TemplateRegistry _templates;
     RoutineScheduler _routines;
     InvokeScheduler _invocations;
+    TweenScheduler _tweens; // declared before the scenes, so it outlives their objects
     SceneManager _scenes;
     std::vector<IFrameSystem*> _systems;
     std::vector<Weak<GameObject>> _objectsToDestroy;
