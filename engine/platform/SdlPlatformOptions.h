@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/platform/PixelSize.h"
+#include "engine/platform/SafeAreaInsets.h"
+
+#include <string>
+
+namespace engine {
+
+/// How SdlPlatform opens its window.
+struct SdlPlatformOptions {
+    std::string Title = "Nightgate";
+    /// The frame in pixels: the phone's shape (portrait 720 × 1280 unless --window names another).
+    /// The window shows it scaled down to fit the desktop, and keeps its shape when resized.
+    PixelSize ScreenSize{720, 1280};
+    /// The insets the platform reports, in frame pixels (--safe-area).
+    SafeAreaInsets SafeInsets;
+    /// Waits for the display's refresh on Present.
+    bool VSync = true;
+};
+
+} // namespace engine

@@ -1,0 +1,428 @@
+#include "engine/render/Renderer2D.h"
+
+#include "engine/Log.h"
+#include "engine/render/ShapeCache.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/TextTextureCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+namespace {
+
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+}
+
+SDL_Color ToSdl(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+
+SDL_FRect ToSdl(const Rect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+
+void SetTint(const Texture& texture, Color tint) {
+    SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(texture.Handle(), c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture.Handle(), c.a);
+}
+
+int Round(float value) { return static_cast<int>(std::lround(value)); }
+
+Vector2 Perpendicular(Vector2 direction) { return {-direction.y, direction.x}; }
+
+float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+
+/// The point where a ray from the middle of the unit square, at `angle` (radians, y down), leaves it.
+Vector2 SquareEdge(float angle) {
+    Vector2 d{std::cos(angle), std::sin(angle)};
+    float reach = std::max(std::abs(d.x), std::abs(d.y));
+    return {0.5f + 0.5f * d.x / reach, 0.5f + 0.5f * d.y / reach};
+}
+
+float RadialStartAngle(FillOrigin origin) {
+    constexpr float pi = std::numbers::pi_v<float>;
+    switch (origin) {
+    case FillOrigin::Right: return 0;
+    case FillOrigin::Bottom: return pi / 2;
+    case FillOrigin::Left: return pi;
+    case FillOrigin::Top: return -pi / 2;
+    }
+    return pi / 2;
+}
+
+/// The filled sector as a fan around the square's middle, in texture coordinates.
+std::vector<Vector2> RadialPolygon(FillOrigin origin, float amount, bool clockwise) {
+    constexpr float pi = std::numbers::pi_v<float>;
+    constexpr float quarter = pi / 2, corner = pi / 4, epsilon = 1e-5f;
+    float start = RadialStartAngle(origin);
+    float sweep = amount * 2 * pi;
+    std::vector<Vector2> fan{{0.5f, 0.5f}, SquareEdge(start)};
+    if (clockwise) {
+        float end = start + sweep;
+        for (float c = corner + quarter * std::ceil((start - corner) / quarter + epsilon); c < end - epsilon; c += quarter)
+            fan.push_back(SquareEdge(c));
+        fan.push_back(SquareEdge(end));
+    } else {
+        float end = start - sweep;
+        for (float c = corner + quarter * std::floor((start - corner) / quarter - epsilon); c > end + epsilon; c -= quarter)
+            fan.push_back(SquareEdge(c));
+        fan.push_back(SquareEdge(end));
+    }
+    return fan;
+}
+
+std::vector<Vector2> LinearPolygon(FillMethod method, FillOrigin origin, float a) {
+    if (method == FillMethod::Horizontal) {
+        if (origin == FillOrigin::Right) return {{1 - a, 0}, {1, 0}, {1, 1}, {1 - a, 1}};
+        return {{0, 0}, {a, 0}, {a, 1}, {0, 1}};
+    }
+    if (origin == FillOrigin::Top) return {{0, 0}, {1, 0}, {1, a}, {0, a}};
+    return {{0, 1 - a}, {1, 1 - a}, {1, 1}, {0, 1}};
+}
+
+} // namespace
+
+Renderer2D::Renderer2D(SDL_Renderer* renderer, PixelSize frameSize)
+    : _renderer(renderer), _alive(std::make_shared<int>(0)) {
+    if (!_renderer) throw std::runtime_error("The renderer is missing");
+    if (!SDL_RenderTargetSupported(_renderer)) {
+        SDL_DestroyRenderer(_renderer);
+        throw std::runtime_error("The renderer cannot draw into a frame texture");
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    try {
+        CreateFrame(frameSize);
+    } catch (...) {
+        SDL_DestroyRenderer(_renderer);
+        throw;
+    }
+    _shapes = std::make_unique<ShapeCache>(*this);
+    _texts = std::make_unique<TextTextureCache>(*this);
+}
+
+Renderer2D::~Renderer2D() {
+    _texts.reset();
+    _shapes.reset();
+    _frame.reset();
+    _alive.reset();
+    SDL_DestroyRenderer(_renderer);
+}
+
+void Renderer2D::CreateFrame(PixelSize size) {
+    size = {std::max(size.width, 1), std::max(size.height, 1)};
+    SDL_SetRenderTarget(_renderer, nullptr);
+    _frame.reset();
+    SDL_Texture* frame =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+    if (!frame) {
+        throw std::runtime_error(fmt::format("Could not make a frame of {}x{} pixels: {}", size.width, size.height,
+                                             SDL_GetError()));
+    }
+    SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
+    _frame = std::make_unique<Texture>(frame, size, _alive);
+    _frameSize = size;
+    _clips.clear();
+    SDL_SetRenderTarget(_renderer, frame);
+    Clear(Color::Black());
+}
+
+void Renderer2D::SetFrameSize(PixelSize size) { CreateFrame(size); }
+
+void Renderer2D::Clear(Color color) {
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(_renderer);
+}
+
+void Renderer2D::FillRect(const Rect& rect, Color color) {
+    if (ClippedAway() || rect.IsEmpty()) return;
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    SDL_FRect r = ToSdl(rect);
+    SDL_RenderFillRectF(_renderer, &r);
+}
+
+void Renderer2D::CopyRegion(const Texture& texture, int srcX, int srcY, int srcW, int srcH, int x, int y, int w,
+                            int h) {
+    if (w <= 0 || h <= 0 || srcW <= 0 || srcH <= 0) return;
+    SDL_Rect source{srcX, srcY, srcW, srcH};
+    SDL_Rect destination{x, y, w, h};
+    SDL_RenderCopy(_renderer, texture.Handle(), &source, &destination);
+}
+
+void Renderer2D::FillRoundedRect(const Rect& rect, float radius, Color color) {
+    if (ClippedAway()) return;
+    int x0 = Round(rect.x), y0 = Round(rect.y), x1 = Round(rect.Right()), y1 = Round(rect.Bottom());
+    int w = x1 - x0, h = y1 - y0;
+    if (w <= 0 || h <= 0) return;
+    int r = std::clamp(Round(radius), 0, std::min(w, h) / 2);
+    const Texture* disc = r > 0 ? _shapes->Disc(r) : nullptr;
+    if (!disc) {
+        FillRect({float(x0), float(y0), float(w), float(h)}, color);
+        return;
+    }
+    SetTint(*disc, color);
+    int half = disc->Width() / 2;
+    CopyRegion(*disc, 0, 0, half, half, x0, y0, r, r);
+    CopyRegion(*disc, half, 0, half, half, x1 - r, y0, r, r);
+    CopyRegion(*disc, 0, half, half, half, x0, y1 - r, r, r);
+    CopyRegion(*disc, half, half, half, half, x1 - r, y1 - r, r, r);
+    FillRect({float(x0 + r), float(y0), float(w - 2 * r), float(r)}, color);
+    FillRect({float(x0), float(y0 + r), float(w), float(h - 2 * r)}, color);
+    FillRect({float(x0 + r), float(y1 - r), float(w - 2 * r), float(r)}, color);
+}
+
+void Renderer2D::OutlineRoundedRect(const Rect& rect, float radius, float thickness, Color color) {
+    if (ClippedAway()) return;
+    int x0 = Round(rect.x), y0 = Round(rect.y), x1 = Round(rect.Right()), y1 = Round(rect.Bottom());
+    int w = x1 - x0, h = y1 - y0;
+    if (w <= 0 || h <= 0) return;
+    int t = std::clamp(Round(thickness), 0, std::min(w, h) / 2);
+    if (t <= 0) return;
+    int r = Round(radius) <= 0 ? 0 : std::clamp(std::max(Round(radius), t), 1, std::min(w, h) / 2);
+    const Texture* ring = r > 0 ? _shapes->Ring(r, t) : nullptr;
+    if (ring) {
+        SetTint(*ring, color);
+        int half = ring->Width() / 2;
+        CopyRegion(*ring, 0, 0, half, half, x0, y0, r, r);
+        CopyRegion(*ring, half, 0, half, half, x1 - r, y0, r, r);
+        CopyRegion(*ring, 0, half, half, half, x0, y1 - r, r, r);
+        CopyRegion(*ring, half, half, half, half, x1 - r, y1 - r, r, r);
+    } else {
+        r = 0;
+    }
+    // Square corners: the top and bottom bands run the full width, the sides fit between them.
+    int side = r > 0 ? r : t;
+    FillRect({float(x0 + r), float(y0), float(w - 2 * r), float(t)}, color);
+    FillRect({float(x0 + r), float(y1 - t), float(w - 2 * r), float(t)}, color);
+    FillRect({float(x0), float(y0 + side), float(t), float(h - 2 * side)}, color);
+    FillRect({float(x1 - t), float(y0 + side), float(t), float(h - 2 * side)}, color);
+}
+
+void Renderer2D::FillCircle(Vector2 center, float radius, Color color) {
+    if (ClippedAway() || radius <= 0) return;
+    const Texture* disc = _shapes->Disc(std::max(1, Round(radius)));
+    if (!disc) return;
+    SetTint(*disc, color);
+    SDL_FRect destination{center.x - radius, center.y - radius, radius * 2, radius * 2};
+    SDL_RenderCopyF(_renderer, disc->Handle(), nullptr, &destination);
+}
+
+void Renderer2D::DrawRing(Vector2 center, float radius, float thickness, Color color) {
+    if (ClippedAway() || radius <= 0 || thickness <= 0) return;
+    const Texture* ring = _shapes->Ring(std::max(1, Round(radius)), std::max(1, Round(thickness)));
+    if (!ring) return;
+    SetTint(*ring, color);
+    SDL_FRect destination{center.x - radius, center.y - radius, radius * 2, radius * 2};
+    SDL_RenderCopyF(_renderer, ring->Handle(), nullptr, &destination);
+}
+
+void Renderer2D::DrawLineStrip(std::span<const Vector2> points, float width, Color color) {
+    DrawLineStrip(points, width, color, color);
+}
+
+void Renderer2D::DrawLineStrip(std::span<const Vector2> points, float width, Color startColor, Color endColor) {
+    if (ClippedAway() || width <= 0) return;
+    std::vector<Vector2> strip;
+    for (Vector2 p : points) {
+        if (strip.empty() || (p - strip.back()).SqrLength() > 1e-8f) strip.push_back(p);
+    }
+    if (strip.size() < 2) return;
+    std::vector<float> distance(strip.size(), 0);
+    for (std::size_t i = 1; i < strip.size(); ++i) distance[i] = distance[i - 1] + Vector2::Distance(strip[i - 1], strip[i]);
+
+    const float half = width / 2;
+    const std::size_t last = strip.size() - 1;
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(strip.size() * 2);
+    for (std::size_t i = 0; i <= last; ++i) {
+        Vector2 normal;
+        float reach = half;
+        if (i == 0) {
+            normal = Perpendicular((strip[1] - strip[0]).Normalized());
+        } else if (i == last) {
+            normal = Perpendicular((strip[i] - strip[i - 1]).Normalized());
+        } else {
+            Vector2 before = Perpendicular((strip[i] - strip[i - 1]).Normalized());
+            Vector2 after = Perpendicular((strip[i + 1] - strip[i]).Normalized());
+            Vector2 miter = before + after;
+            normal = miter.SqrLength() < 1e-8f ? before : miter.Normalized();
+            // A very sharp turn would shoot the mitre far out; four half-widths is plenty.
+            reach = half / std::max(Dot(normal, before), 0.25f);
+        }
+        SDL_Color c = ToSdl(Color::Lerp(startColor, endColor, distance[i] / distance[last]));
+        Vector2 left = strip[i] + normal * reach, right = strip[i] - normal * reach;
+        vertices.push_back({{left.x, left.y}, c, {0, 0}});
+        vertices.push_back({{right.x, right.y}, c, {0, 0}});
+    }
+    std::vector<int> indices;
+    indices.reserve(last * 6);
+    for (int i = 0; i < static_cast<int>(last); ++i) {
+        int a = 2 * i;
+        indices.insert(indices.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
+    }
+    SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void Renderer2D::DrawTexture(const Texture& texture, const Rect& destination, const TextureDrawOptions& options) {
+    if (ClippedAway() || destination.IsEmpty()) return;
+    SetTint(texture, options.Tint);
+    SDL_FRect dst = ToSdl(destination);
+    if (options.RotationDegrees == 0 && !options.FlipX && !options.FlipY) {
+        SDL_RenderCopyF(_renderer, texture.Handle(), nullptr, &dst);
+        return;
+    }
+    SDL_FPoint pivot{options.Pivot.x * destination.width, options.Pivot.y * destination.height};
+    int flip = (options.FlipX ? SDL_FLIP_HORIZONTAL : 0) | (options.FlipY ? SDL_FLIP_VERTICAL : 0);
+    // SDL turns clockwise on screen; the engine turns counter-clockwise.
+    SDL_RenderCopyExF(_renderer, texture.Handle(), nullptr, &dst, -options.RotationDegrees, &pivot,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer2D::DrawTextureFilled(const Texture& texture, const Rect& destination, const ImageFill& fill,
+                                   Color tint) {
+    float amount = std::clamp(fill.Amount, 0.0f, 1.0f);
+    if (ClippedAway() || destination.IsEmpty() || amount <= 0) return;
+    if (amount >= 1) {
+        DrawTexture(texture, destination, {.Tint = tint});
+        return;
+    }
+    std::vector<Vector2> polygon = fill.Method == FillMethod::Radial360
+                                       ? RadialPolygon(fill.Origin, amount, fill.Clockwise)
+                                       : LinearPolygon(fill.Method, fill.Origin, amount);
+    DrawTexturedPolygon(texture, destination, polygon, tint);
+}
+
+void Renderer2D::DrawTexturedPolygon(const Texture& texture, const Rect& destination, std::span<const Vector2> uv,
+                                     Color tint) {
+    SetTint(texture, Color::White());
+    SDL_Color c = ToSdl(tint);
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(uv.size());
+    for (Vector2 p : uv) {
+        vertices.push_back(
+            {{destination.x + p.x * destination.width, destination.y + p.y * destination.height}, c, {p.x, p.y}});
+    }
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < static_cast<int>(uv.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    SDL_RenderGeometry(_renderer, texture.Handle(), vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+void Renderer2D::DrawText(std::string_view text, const Rect& box, const TextStyle& style) {
+    if (ClippedAway() || text.empty() || style.VisibleCharacters == 0) return;
+    Font* font = _fonts.Get(style.Face, Round(style.Size));
+    if (!font) return;
+    TextLayout layout = TextLayout::Build(*font, text, style.Wrap ? box.width : 0, style.LineSpacing);
+    float blockHeight = layout.Size().y;
+    float top = style.Vertical == VerticalAlignment::Top      ? box.y
+                : style.Vertical == VerticalAlignment::Middle ? box.y + (box.height - blockHeight) / 2
+                                                              : box.Bottom() - blockHeight;
+    float y = top;
+    for (const TextLine& line : layout.Lines()) {
+        int visible = line.CharacterCount;
+        if (style.VisibleCharacters >= 0) {
+            if (style.VisibleCharacters <= line.FirstCharacter) break;
+            visible = std::min(visible, style.VisibleCharacters - line.FirstCharacter);
+        }
+        float x = style.Horizontal == HorizontalAlignment::Left     ? box.x
+                  : style.Horizontal == HorizontalAlignment::Center ? box.x + (box.width - line.Width) / 2
+                                                                    : box.Right() - line.Width;
+        // Lines that are cut short keep the place of the whole line, so typed text does not move.
+        std::string shown = visible < line.CharacterCount ? std::string(TextLayout::Prefix(line.Text, visible)) : line.Text;
+        DrawTextLine(*font, shown, x, y, style.TextColor);
+        y += layout.LineHeight();
+    }
+}
+
+void Renderer2D::DrawTextLine(const Font& font, const std::string& line, float x, float y, Color color) {
+    const Texture* drawn = _texts->Get(font, line);
+    if (!drawn) return;
+    SetTint(*drawn, color);
+    SDL_Rect destination{Round(x), Round(y), drawn->Width(), drawn->Height()};
+    SDL_RenderCopy(_renderer, drawn->Handle(), nullptr, &destination);
+}
+
+Vector2 Renderer2D::MeasureText(std::string_view text, const TextStyle& style, float maxWidth) {
+    Font* font = _fonts.Get(style.Face, Round(style.Size));
+    if (!font) return {};
+    return TextLayout::Build(*font, text, style.Wrap ? maxWidth : 0, style.LineSpacing).Size();
+}
+
+void Renderer2D::PushClip(const Rect& rect) {
+    float left = std::floor(rect.x), top = std::floor(rect.y);
+    Rect snapped{left, top, std::ceil(rect.Right()) - left, std::ceil(rect.Bottom()) - top};
+    _clips.push_back(Rect::Intersection(snapped, CurrentClip()));
+    ApplyClip();
+}
+
+void Renderer2D::PopClip() {
+    if (_clips.empty()) {
+        Log::Error("PopClip without a matching PushClip");
+        return;
+    }
+    _clips.pop_back();
+    ApplyClip();
+}
+
+Rect Renderer2D::CurrentClip() const {
+    if (!_clips.empty()) return _clips.back();
+    return {0, 0, float(_frameSize.width), float(_frameSize.height)};
+}
+
+bool Renderer2D::ClippedAway() const { return !_clips.empty() && _clips.back().IsEmpty(); }
+
+void Renderer2D::ApplyClip() {
+    if (_clips.empty()) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    const Rect& clip = _clips.back();
+    SDL_Rect rect{Round(clip.x), Round(clip.y), Round(clip.width), Round(clip.height)};
+    SDL_RenderSetClipRect(_renderer, &rect);
+}
+
+Image Renderer2D::ReadPixels() const {
+    std::vector<Pixel> pixels(static_cast<std::size_t>(_frameSize.width) * _frameSize.height);
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), _frameSize.width * 4) != 0) {
+        Log::ErrorF("Could not read the frame back: {}", SDL_GetError());
+        return {};
+    }
+    return Image(_frameSize.width, _frameSize.height, std::move(pixels));
+}
+
+bool Renderer2D::SaveScreenshot(const std::filesystem::path& file) const {
+    Image frame = ReadPixels();
+    if (frame.IsEmpty()) return false;
+    return frame.SavePng(file);
+}
+
+std::unique_ptr<Texture> Renderer2D::CreateTexture(SDL_Surface* surface, bool smooth) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    if (!texture) {
+        Log::ErrorF("Could not upload a picture of {}x{} pixels: {}", surface->w, surface->h, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    return std::make_unique<Texture>(texture, PixelSize{surface->w, surface->h}, _alive);
+}
+
+void Renderer2D::PresentFrame(const Rect& outputRect) {
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    SDL_FRect destination = ToSdl(outputRect);
+    SDL_RenderCopyF(_renderer, _frame->Handle(), nullptr, &destination);
+    SDL_RenderPresent(_renderer);
+    SDL_SetRenderTarget(_renderer, _frame->Handle());
+    ApplyClip();
+}
+
+} // namespace engine

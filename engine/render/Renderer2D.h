@@ -1,0 +1,114 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Vector2.h"
+#include "engine/platform/PixelSize.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/Image.h"
+#include "engine/render/ImageFill.h"
+#include "engine/render/Rect.h"
+#include "engine/render/TextStyle.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureDrawOptions.h"
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class ShapeCache;
+class TextTextureCache;
+
+/// Draws the game's frame: an off-screen picture of FrameSize pixels that the window shows scaled to
+/// fit, and that headless runs keep for screenshots, so both draw through exactly this code.
+/// Coordinates are frame pixels from the top-left corner, y pointing down. Everything drawn is
+/// alpha-blended and cut to the current clip rectangle. Main thread only.
+class Renderer2D {
+public:
+    /// Takes ownership of `renderer` (it must support render targets) and makes a blank frame of
+    /// `frameSize`. Throws std::runtime_error when the frame cannot be made.
+    Renderer2D(SDL_Renderer* renderer, PixelSize frameSize);
+    ~Renderer2D();
+    Renderer2D(const Renderer2D&) = delete;
+    Renderer2D& operator=(const Renderer2D&) = delete;
+
+    PixelSize FrameSize() const { return _frameSize; }
+    /// Replaces the frame by a blank one of `size` and drops every clip rectangle.
+    void SetFrameSize(PixelSize size);
+
+    /// Fills the whole frame, ignoring clip rectangles.
+    void Clear(Color color);
+    void FillRect(const Rect& rect, Color color);
+    /// Corners rounded with `radius` (clamped to half the shorter side; 0 gives square corners).
+    /// Edges snap to whole pixels so the pieces meet without seams.
+    void FillRoundedRect(const Rect& rect, float radius, Color color);
+    /// A border `thickness` pixels wide just inside `rect`. A thickness above the radius rounds the
+    /// corners with the thickness instead.
+    void OutlineRoundedRect(const Rect& rect, float radius, float thickness, Color color);
+    void FillCircle(Vector2 center, float radius, Color color);
+    /// A ring whose outer edge has `radius`, `thickness` pixels wide.
+    void DrawRing(Vector2 center, float radius, float thickness, Color color);
+    /// A polyline `width` pixels thick with mitred joins, its colour blending from `startColor` at the
+    /// first point to `endColor` at the last by distance along the line. Fewer than two distinct
+    /// points draw nothing.
+    void DrawLineStrip(std::span<const Vector2> points, float width, Color startColor, Color endColor);
+    void DrawLineStrip(std::span<const Vector2> points, float width, Color color);
+    /// The whole texture stretched over `destination` (before rotation).
+    void DrawTexture(const Texture& texture, const Rect& destination, const TextureDrawOptions& options = {});
+    /// Only the filled part of the texture over `destination`, unrotated, multiplied by `tint`.
+    void DrawTextureFilled(const Texture& texture, const Rect& destination, const ImageFill& fill,
+                           Color tint = Color::White());
+    /// `text` (UTF-8) laid out in `box` as `style` says; lines wider than the box overflow it. A font
+    /// that cannot be opened draws nothing (the font cache logs why, once).
+    void DrawText(std::string_view text, const Rect& box, const TextStyle& style);
+    /// The size `text` takes when laid out as DrawText would in a box `maxWidth` wide (<= 0: no
+    /// wrapping). Zero when the font cannot be opened.
+    Vector2 MeasureText(std::string_view text, const TextStyle& style, float maxWidth = 0);
+
+    /// Narrows drawing to `rect` within the current clip (scroll views nest). Pair with PopClip.
+    void PushClip(const Rect& rect);
+    /// Goes back to the clip before the last PushClip; logs an error when there is none.
+    void PopClip();
+    /// The rectangle drawing is cut to now: the whole frame when nothing is pushed.
+    Rect CurrentClip() const;
+
+    /// The frame's pixels as drawn so far (also after the platform presented it).
+    Image ReadPixels() const;
+    /// Writes the frame as a PNG file; false (and the reason in the log) when it cannot.
+    [[nodiscard]] bool SaveScreenshot(const std::filesystem::path& file) const;
+
+    FontCache& Fonts() { return _fonts; }
+
+    /// Engine-internal: uploads a surface (left to the caller to free); `smooth` filters it linearly
+    /// when scaled. nullptr, and the reason in the log, when it cannot.
+    std::unique_ptr<Texture> CreateTexture(SDL_Surface* surface, bool smooth);
+    /// Engine-internal, for a window: shows the frame scaled into `outputRect` of the renderer's
+    /// output, black around it, then goes back to drawing into the frame.
+    void PresentFrame(const Rect& outputRect);
+
+private:
+    void CreateFrame(PixelSize size);
+    void ApplyClip();
+    bool ClippedAway() const;
+    void CopyRegion(const Texture& texture, int srcX, int srcY, int srcW, int srcH, int x, int y, int w, int h);
+    void DrawTexturedPolygon(const Texture& texture, const Rect& destination, std::span<const Vector2> uv,
+                             Color tint);
+    void DrawTextLine(const Font& font, const std::string& line, float x, float y, Color color);
+
+    SDL_Renderer* _renderer;
+    std::shared_ptr<const void> _alive;
+    PixelSize _frameSize;
+    std::unique_ptr<Texture> _frame;
+    std::vector<Rect> _clips;
+    FontCache _fonts;
+    std::unique_ptr<ShapeCache> _shapes;
+    std::unique_ptr<TextTextureCache> _texts;
+};
+
+} // namespace engine

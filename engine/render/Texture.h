@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/platform/PixelSize.h"
+
+#include <memory>
+
+struct SDL_Texture;
+
+namespace engine {
+
+/// A picture uploaded to a renderer. Owns its SDL texture; if the renderer that made it is gone
+/// first, the texture died with it and this object lets go without touching it.
+class Texture {
+public:
+    /// Takes ownership of `texture`, made by the renderer whose lifetime token is `rendererAlive`.
+    Texture(SDL_Texture* texture, PixelSize size, std::weak_ptr<const void> rendererAlive);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    PixelSize Size() const { return _size; }
+    int Width() const { return _size.width; }
+    int Height() const { return _size.height; }
+    /// For engine drawing code only; never null.
+    SDL_Texture* Handle() const { return _texture; }
+
+private:
+    SDL_Texture* _texture;
+    PixelSize _size;
+    std::weak_ptr<const void> _rendererAlive;
+};
+
+} // namespace engine

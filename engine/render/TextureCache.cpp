@@ -1,0 +1,108 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/Log.h"
+#include "engine/render/Renderer2D.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr int PlaceholderSize = 32;
+constexpr int PlaceholderSquare = 8;
+constexpr int LargestDrawSize = 2048;
+
+SDL_Surface* DrawCheckerboard() {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, PlaceholderSize, PlaceholderSize, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    Uint32 magenta = SDL_MapRGBA(surface->format, 255, 0, 255, 255);
+    Uint32 black = SDL_MapRGBA(surface->format, 0, 0, 0, 255);
+    for (int y = 0; y < PlaceholderSize; y += PlaceholderSquare) {
+        for (int x = 0; x < PlaceholderSize; x += PlaceholderSquare) {
+            SDL_Rect square{x, y, PlaceholderSquare, PlaceholderSquare};
+            bool even = ((x + y) / PlaceholderSquare) % 2 == 0;
+            SDL_FillRect(surface, &square, even ? magenta : black);
+        }
+    }
+    return surface;
+}
+
+/// Sprites are plain file names inside the sprite folder; anything that could reach outside it is refused.
+bool IsPlainName(std::string_view name) {
+    if (name.empty() || name.find_first_of("/\\") != std::string_view::npos) return false;
+    return name != "." && name != "..";
+}
+
+} // namespace
+
+TextureCache::TextureCache(Renderer2D& renderer, std::filesystem::path folder)
+    : _renderer(renderer), _folder(std::move(folder)) {
+    SDL_Surface* checkerboard = DrawCheckerboard();
+    if (checkerboard) {
+        _placeholder = _renderer.CreateTexture(checkerboard, false);
+        SDL_FreeSurface(checkerboard);
+    }
+    if (!_placeholder) throw std::runtime_error(std::string("Could not make the missing-sprite picture: ") + SDL_GetError());
+}
+
+const Texture& TextureCache::Get(std::string_view name) { return Get(name, {}); }
+
+const Texture& TextureCache::Get(std::string_view name, PixelSize size) {
+    const Texture* found = Find(name, size);
+    return found ? *found : *_placeholder;
+}
+
+const Texture& TextureCache::GetForDrawSize(std::string_view name, PixelSize drawSize) {
+    int longer = std::clamp(std::max(drawSize.width, drawSize.height), 1, LargestDrawSize);
+    int bucket = static_cast<int>(std::bit_ceil(static_cast<unsigned>(longer)));
+    return Get(name, {bucket, bucket});
+}
+
+bool TextureCache::IsLoaded(std::string_view name, PixelSize size) { return Find(name, size) != nullptr; }
+
+const Texture* TextureCache::Find(std::string_view name, PixelSize size) {
+    size = {std::max(size.width, 0), std::max(size.height, 0)};
+    auto key = std::make_tuple(std::string(name), size.width, size.height);
+    auto found = _textures.find(key);
+    if (found == _textures.end()) found = _textures.emplace(key, Load(std::get<0>(key), size)).first;
+    return found->second.get();
+}
+
+std::unique_ptr<Texture> TextureCache::Load(const std::string& name, PixelSize size) {
+    if (!IsPlainName(name)) return Fail(name, "a sprite name is a file name without folders");
+    std::filesystem::path svg = _folder / (name + ".svg");
+    std::filesystem::path png = _folder / (name + ".png");
+    std::error_code error;
+    bool isSvg = std::filesystem::is_regular_file(svg, error);
+    if (!isSvg && !std::filesystem::is_regular_file(png, error)) {
+        return Fail(name, fmt::format("no {0}.svg or {0}.png in {1}", name, _folder.string()));
+    }
+    SDL_Surface* surface = nullptr;
+    if (isSvg && (size.width > 0 || size.height > 0)) {
+        SDL_RWops* file = SDL_RWFromFile(svg.string().c_str(), "rb");
+        if (file) {
+            surface = IMG_LoadSizedSVG_RW(file, size.width, size.height);
+            SDL_RWclose(file);
+        }
+    } else {
+        surface = IMG_Load((isSvg ? svg : png).string().c_str());
+    }
+    if (!surface) return Fail(name, IMG_GetError());
+    auto texture = _renderer.CreateTexture(surface, true);
+    SDL_FreeSurface(surface);
+    if (!texture) return Fail(name, "it could not be uploaded");
+    return texture;
+}
+
+std::unique_ptr<Texture> TextureCache::Fail(const std::string& name, const std::string& reason) {
+    if (_reported.insert(name).second) Log::ErrorF("Sprite \"{0}\" cannot be shown: {1}", name, reason);
+    return nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Vector2.h"
+
+namespace engine {
+
+/// How Renderer2D::DrawTexture places a texture in its destination rectangle.
+struct TextureDrawOptions {
+    /// Degrees counter-clockwise as seen on screen, about the pivot.
+    float RotationDegrees = 0;
+    /// The point turned about, as a fraction of the destination from its top-left corner.
+    Vector2 Pivot{0.5f, 0.5f};
+    /// Mirror left to right / top to bottom (before rotating).
+    bool FlipX = false;
+    bool FlipY = false;
+    /// Multiplies every texel; its alpha fades the whole texture.
+    Color Tint = Color::White();
+};
+
+} // namespace engine
