@@ -173,6 +173,7 @@ void Engine::Frame(double unscaledDelta) {
     _routines.RunEndOfFrame(_time);
     RunSystems(FramePhase::EndOfFrame);
     FlushDestroys();
+    _input.EndFrame();
 }
 
 void Engine::FlushDestroys() {

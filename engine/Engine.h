@@ -9,6 +9,8 @@
 #include "engine/audio/Haptics.h"
 #include "engine/Event.h"
 #include "engine/FramePhase.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
 #include "engine/GameObject.h"
 #include "engine/IFrameSystem.h"
 #include "engine/InvokeScheduler.h"
@@ -60,6 +62,12 @@ public:
     /// The persistent data folder (saves, preferences, log, analytics); empty until set.
     const std::filesystem::path& DataFolder() const { return _dataFolder; }
     void SetDataFolder(std::filesystem::path folder) { _dataFolder = std::move(folder); }
+
+    /// The screen the frame is drawn on; the program copies it from the platform every frame.
+    const Screen& GetScreen() const { return _screen; }
+    void SetScreen(const Screen& screen) { _screen = screen; }
+    /// The frame's touches; fed before Frame, cleared after it.
+    Input& GetInput() { return _input; }
 
     SceneManager& Scenes() { return _scenes; }
     TemplateRegistry& Templates() { return _templates; }
@@ -121,6 +129,8 @@ private:
     bool _quitRequested = false;
     bool _shutDown = false;
     std::filesystem::path _dataFolder;
+    Screen _screen;
+    Input _input;
     std::unique_ptr<AudioSystem> _audio;
     std::unique_ptr<Haptics> _haptics;
     std::unique_ptr<PreferenceStore> _preferences;

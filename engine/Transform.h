@@ -12,6 +12,8 @@ class Transform {
 public:
     explicit Transform(GameObject& owner) : _owner(owner) {}
 
+    GameObject& GetGameObject() const { return _owner; }
+
     Vector2 LocalPosition() const { return _localPosition; }
     void SetLocalPosition(Vector2 position) { _localPosition = position; }
     float LocalRotation() const { return _localRotation; }
