@@ -26,7 +26,7 @@ void Animator::SetController(const AnimatorController* controller) {
     _controller = controller;
     _state = nullptr;
     _motion.Stop();
-    if (IsActiveAndEnabled()) Restart();
+    if (_running) Restart();
 }
 
 void Animator::SetTrigger(const std::string& trigger) {
@@ -52,7 +52,12 @@ void Animator::OnCreate() {
     player->OnClipCompleted.Subscribe(*this, [this](const std::string& clip) { OnPlayerClipCompleted(clip); });
 }
 
-void Animator::OnEnable() { Restart(); }
+void Animator::OnEnable() {
+    _running = true;
+    Restart();
+}
+
+void Animator::OnDisable() { _running = false; }
 
 void Animator::Restart() {
     _triggers.clear();

@@ -31,8 +31,9 @@ public:
     /// Raised with the state's name on every entry, after its clip or motion has started.
     Event<const std::string&> OnStateEntered;
 
-    /// The controller to run (null for none; it must outlive the animator). On an enabled live
-    /// animator, clears the triggers and enters the default state at once.
+    /// The controller to run (null for none; it must outlive the animator). On an enabled animator
+    /// of a live object, clears the triggers and enters the default state at once; otherwise that
+    /// waits for OnEnable.
     void SetController(const AnimatorController* controller);
     const AnimatorController* Controller() const { return _controller; }
 
@@ -58,6 +59,7 @@ protected:
     void OnCreate() override;
     /// Clears the triggers and enters the default state, so a re-shown object starts over.
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
@@ -87,6 +89,8 @@ private:
     AnimationEventSender _events;
     std::vector<AnimatedTarget> _targets;
     Weak<ClipPlayer> _player;
+    /// Between OnEnable and OnDisable: only then are states entered.
+    bool _running = false;
     bool _unscaledTime = false;
 };
 

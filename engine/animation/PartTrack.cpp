@@ -14,7 +14,7 @@ PartPose PartTrack::Apply(const PartPose& rest, float time) const {
     if (IsKeyed(Rotation)) pose.Rotation += Rotation.Evaluate(time);
     if (IsKeyed(ScaleX)) pose.Scale.x *= ScaleX.Evaluate(time);
     if (IsKeyed(ScaleY)) pose.Scale.y *= ScaleY.Evaluate(time);
-    if (IsKeyed(Alpha)) pose.Alpha *= Alpha.Evaluate(time);
+    if (IsKeyed(Alpha)) pose.Alpha = Alpha.Evaluate(time);
     return pose;
 }
 

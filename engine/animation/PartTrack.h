@@ -10,8 +10,8 @@
 namespace engine {
 
 /// The keyed motion of one part within a clip. A curve without keys leaves its channel at the rest
-/// pose; position and rotation keys add to the rest pose, scale and alpha keys multiply it, so one
-/// clip suits parts placed anywhere.
+/// pose. Position and rotation keys add to the rest pose and scale keys multiply it, so one clip suits
+/// parts placed anywhere; alpha keys set the alpha itself, so a part hidden at rest can flash in.
 struct PartTrack {
     /// The part it moves (a rig part for a ClipPlayer; for an Animator, a child object's name, or
     /// empty for the animator's own object).
