@@ -1,5 +1,6 @@
 #include "engine/platform/SdlEventInjector.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/platform/ThirdPartyLeaks.h"
 #include "engine/platform/XvfbDisplay.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer2D.h"
@@ -52,6 +53,7 @@ protected:
     }
 
     void TearDown() override {
+        KeepLoadedLibraries();
         platform.reset();
         unsetenv("SDL_RENDER_DRIVER");
     }
