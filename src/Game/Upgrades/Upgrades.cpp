@@ -83,9 +83,10 @@ void Upgrades::HandleSaveLoadedCategory(const std::vector<std::string>& names) {
 
 void Upgrades::PurchaseCategory(const CategoryElementTag& tag) {
     if (IsPermanentUpgradePurchased(tag)) return;
-    _purchasedCategoryElements.push_back(&tag);
     const PermanentUpgradeCategoryHolder* holder = FindHolder(tag);
+    // Checked before owning it: a tag without a category must not end up in the saved list.
     if (!holder) throw std::invalid_argument("No upgrade category has the tag " + NameOf(&tag));
+    _purchasedCategoryElements.push_back(&tag);
     OwnFreeUpgrades(*holder);
     OnPurchasedCategory.Invoke(*holder);
     RefreshSavedCategories();

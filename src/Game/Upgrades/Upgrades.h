@@ -50,7 +50,7 @@ public:
 
     /// Owns the category of `tag` with its upgrades of unlock price 0, raises OnPurchasedCategory and
     /// saves the category list; nothing when it is owned already. No essence is involved. Throws
-    /// std::invalid_argument when no category has this tag (after listing it as owned).
+    /// std::invalid_argument, owning nothing, when no category has this tag.
     void PurchaseCategory(const CategoryElementTag& tag);
     /// Owns the upgrade of `tag` at level 0 and saves the upgrade list; nothing when it is owned.
     /// Logs an error when no category lists it.

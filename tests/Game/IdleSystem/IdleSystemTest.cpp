@@ -1,6 +1,7 @@
 #include "Game/IdleSystem/IdleSystem.h"
 
 #include "Game/ProgressTestBed.h"
+#include "Game/Upgrades/Upgrades.h"
 #include "Utility/StampText.h"
 #include "engine/LogCapture.h"
 
@@ -98,4 +99,15 @@ TEST_F(IdleSystemTest, LoadingKeepsFieldsOfMissingOrWronglyTypedMembers) {
     idle.LoadState(R"({"HeroIsAvailable":1,"SavedDateTime":false})");
     EXPECT_TRUE(idle.HeroIsAvailable);
     EXPECT_EQ(idle.SavedDateTime, "");
+}
+
+TEST_F(IdleSystemTest, IsInjectedWithUpgrades) {
+    auto& upgrades = Root().AddComponent<Upgrades>();
+    Provide(upgrades);
+    auto& idle = AddIdleSystem(R"({"SavedDateTime":"","HeroIsAvailable":true})");
+    EXPECT_NO_THROW(Inject(idle));
+    Frame();
+    upgrades.OnPurchasedHeroCategory.Invoke();
+    EXPECT_TRUE(idle.HeroIsAvailable);
+    EXPECT_EQ(idle.SavedDateTime, StampText::Write(start));
 }

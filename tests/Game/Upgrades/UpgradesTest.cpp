@@ -146,3 +146,11 @@ TEST_F(UpgradesTest, EveryInstalledListChangesTheRecordDigest) {
     EXPECT_NE(first, second);
     EXPECT_NE(record.GetHash(), second);
 }
+
+TEST_F(UpgradesTest, ACategoryTagWithoutCategoryIsRefusedAndNotOwned) {
+    Frame();
+    WriteAsset("CategoryElementTag", "Stray", nlohmann::json::object());
+    EXPECT_THROW(upgrades->PurchaseCategory(CategoryTag("Stray")), std::invalid_argument);
+    EXPECT_FALSE(upgrades->IsPermanentUpgradePurchased(CategoryTag("Stray")));
+    EXPECT_EQ(upgrades->PurchasedCategoryElements().size(), 1u);
+}
