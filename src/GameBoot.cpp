@@ -18,5 +18,5 @@ void BootGame(engine::Engine& engine, const GameBootOptions& options) {
         engine::AudioOptions{options.AssetsFolder / "sounds", options.Headless}));
     engine.SetHaptics(std::make_unique<engine::Haptics>(options.Headless));
     RegisterGame(engine);
-    engine.Boot(FirstSceneName);
+    engine.Boot(options.FirstScene.empty() ? FirstSceneName : options.FirstScene);
 }

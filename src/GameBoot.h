@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace engine {
 class Engine;
@@ -11,6 +12,8 @@ struct GameBootOptions {
     std::filesystem::path DataFolder;
     std::filesystem::path AssetsFolder;
     bool Headless = true;
+    /// The scene to start in; empty means the game's own first scene.
+    std::string FirstScene;
 };
 
 /// Installs the platform services a run of the game needs (data folder and save path, preference

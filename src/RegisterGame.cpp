@@ -18,7 +18,10 @@
 #include "Game/Upgrades/Upgrades.h"
 #include "Game/VisitingSystem/CheckVisitsLeft.h"
 #include "GameSettingHandler.h"
+#include "Scenes/AppInstallerTemplate.h"
 #include "Scenes/OneShotSoundTemplate.h"
+#include "Data/UpgradeCatalog.h"
+#include "Game/AppInstaller.h"
 
 #include "engine/Engine.h"
 
@@ -41,6 +44,7 @@ void RegisterAssetTypes(engine::AssetCache& assets) {
     assets.RegisterType<PermanentUpgradeCategoryHolder>("PermanentUpgradeCategoryHolder");
     assets.RegisterType<TowerLevelInfo>("TowerLevelInfo");
     assets.RegisterType<TowerLevelIconData>("TowerLevelIconData");
+    assets.RegisterType<UpgradeCatalog>("UpgradeCatalog");
 }
 
 } // namespace
@@ -49,8 +53,11 @@ void RegisterGame(engine::Engine& engine) {
     RegisterInjectables();
     RegisterAssetTypes(engine.Assets());
     engine.Templates().Register("Prefabs/OneShotSound", BuildOneShotSound);
+    engine.Templates().Register(AppInstaller::AppInstallerPath,
+                                [&engine](engine::GameObject& root) { BuildAppInstaller(root, engine.Assets()); });
     // The injectable set is taken once every registration above is in.
     engine.OnCodeLoaded.Add([](engine::Engine&) { DI::VantorInjectUtils::Scan(); });
+    engine.OnBeforeFirstScene.Add([](engine::Engine& e) { AppInstaller::AutoInitialize(e); });
 
     engine.Scenes().Register("Empty", [](engine::Scene&) {});
 }

@@ -15,15 +15,17 @@
 class GameFixture : public testing::Test {
 protected:
     /// Boots; call it after preparing files in Data (a second start reads what a first wrote).
-    void Boot() { BootGame(*engine, {Data.Path(), NIGHTGATE_SOURCE_ASSETS, true}); }
+    void Boot(const std::string& firstScene = {}) {
+        BootGame(*engine, {Data.Path(), NIGHTGATE_SOURCE_ASSETS, true, firstScene});
+    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine->Frame(1.0 / 60);
     }
     /// Ends this run and starts a new engine over the same data folder.
-    void Restart() {
+    void Restart(const std::string& firstScene = {}) {
         engine->Shutdown();
         engine = std::make_unique<engine::Engine>();
-        Boot();
+        Boot(firstScene);
     }
     std::string ReadData(const std::filesystem::path& relative) const {
         std::ifstream file(Data / relative, std::ios::binary);
