@@ -47,6 +47,8 @@ void RegisterAssetTypes(engine::AssetCache& assets) {
     assets.RegisterType<TowerLevelInfo>("TowerLevelInfo");
     assets.RegisterType<TowerLevelIconData>("TowerLevelIconData");
     assets.RegisterType<UpgradeCatalog>("UpgradeCatalog");
+    assets.RegisterType<engine::AnimationSet>("AnimationSet");
+    assets.RegisterType<engine::AnimatorController>("AnimatorController");
 }
 
 } // namespace
@@ -62,7 +64,4 @@ void RegisterGame(engine::Engine& engine) {
     engine.OnBeforeFirstScene.Add([](engine::Engine& e) { AppInstaller::AutoInitialize(e); });
 
     engine.Scenes().Register("Empty", [](engine::Scene&) {});
-
-    engine.Assets().RegisterType<engine::AnimationSet>("AnimationSet");
-    engine.Assets().RegisterType<engine::AnimatorController>("AnimatorController");
 }
