@@ -226,37 +226,41 @@ void Renderer2D::DrawLineStrip(std::span<const Vector2> points, float width, Col
     DrawLineStrip(points, width, color, color);
 }
 
-void Renderer2D::DrawLineStrip(std::span<const Vector2> points, float width, Color startColor, Color endColor) {
-    if (ClippedAway() || width <= 0) return;
-    std::vector<Vector2> strip;
+void Renderer2D::PrepareStrip(std::span<const Vector2> points, std::vector<Vector2>& strip,
+                              std::vector<float>& distance) {
     for (Vector2 p : points) {
         if (strip.empty() || (p - strip.back()).SqrLength() > 1e-8f) strip.push_back(p);
     }
-    if (strip.size() < 2) return;
-    std::vector<float> distance(strip.size(), 0);
+    distance.assign(strip.size(), 0);
     for (std::size_t i = 1; i < strip.size(); ++i) distance[i] = distance[i - 1] + Vector2::Distance(strip[i - 1], strip[i]);
+}
 
-    const float half = width / 2;
+Vector2 Renderer2D::EdgeOffset(const std::vector<Vector2>& strip, std::size_t i, float halfWidth) {
+    const std::size_t last = strip.size() - 1;
+    if (i == 0) return Perpendicular((strip[1] - strip[0]).Normalized()) * -halfWidth;
+    if (i == last) return Perpendicular((strip[i] - strip[i - 1]).Normalized()) * -halfWidth;
+    Vector2 before = Perpendicular((strip[i] - strip[i - 1]).Normalized());
+    Vector2 after = Perpendicular((strip[i + 1] - strip[i]).Normalized());
+    Vector2 miter = before + after;
+    Vector2 normal = miter.SqrLength() < 1e-8f ? before : miter.Normalized();
+    // A very sharp turn would shoot the mitre far out; four half-widths is plenty.
+    return normal * -(halfWidth / std::max(Dot(normal, before), 0.25f));
+}
+
+void Renderer2D::DrawLineStrip(std::span<const Vector2> points, float width, Color startColor, Color endColor) {
+    if (ClippedAway() || width <= 0) return;
+    std::vector<Vector2> strip;
+    std::vector<float> distance;
+    PrepareStrip(points, strip, distance);
+    if (strip.size() < 2) return;
+
     const std::size_t last = strip.size() - 1;
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(strip.size() * 2);
     for (std::size_t i = 0; i <= last; ++i) {
-        Vector2 normal;
-        float reach = half;
-        if (i == 0) {
-            normal = Perpendicular((strip[1] - strip[0]).Normalized());
-        } else if (i == last) {
-            normal = Perpendicular((strip[i] - strip[i - 1]).Normalized());
-        } else {
-            Vector2 before = Perpendicular((strip[i] - strip[i - 1]).Normalized());
-            Vector2 after = Perpendicular((strip[i + 1] - strip[i]).Normalized());
-            Vector2 miter = before + after;
-            normal = miter.SqrLength() < 1e-8f ? before : miter.Normalized();
-            // A very sharp turn would shoot the mitre far out; four half-widths is plenty.
-            reach = half / std::max(Dot(normal, before), 0.25f);
-        }
+        Vector2 edge = EdgeOffset(strip, i, width / 2);
         SDL_Color c = ToSdl(Color::Lerp(startColor, endColor, distance[i] / distance[last]));
-        Vector2 left = strip[i] + normal * reach, right = strip[i] - normal * reach;
+        Vector2 left = strip[i] + edge, right = strip[i] - edge;
         vertices.push_back({{left.x, left.y}, c, {0, 0}});
         vertices.push_back({{right.x, right.y}, c, {0, 0}});
     }
@@ -267,6 +271,56 @@ void Renderer2D::DrawLineStrip(std::span<const Vector2> points, float width, Col
         indices.insert(indices.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
     }
     SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void Renderer2D::DrawTexturedLineStrip(const Texture& texture, std::span<const Vector2> points, float width,
+                                       float tileLength, float offset, Color startColor, Color endColor) {
+    if (ClippedAway() || width <= 0) return;
+    std::vector<Vector2> strip;
+    std::vector<float> distance;
+    PrepareStrip(points, strip, distance);
+    if (strip.size() < 2) return;
+    const std::size_t last = strip.size() - 1;
+    const float total = distance[last];
+    // Tiles far below a pixel only cost time; a few thousand repeats is already a blur.
+    constexpr float MostTiles = 4096;
+    if (tileLength <= 0 || total / tileLength > MostTiles) tileLength = tileLength <= 0 ? total : total / MostTiles;
+    offset -= std::floor(offset);
+
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    // One quad per piece of a segment that stays inside one tile; texture columns run 0..1 in each.
+    auto addPiece = [&](Vector2 centreA, Vector2 edgeA, float distanceA, Vector2 centreB, Vector2 edgeB,
+                        float distanceB, float u0, float u1) {
+        SDL_Color ca = ToSdl(Color::Lerp(startColor, endColor, distanceA / total));
+        SDL_Color cb = ToSdl(Color::Lerp(startColor, endColor, distanceB / total));
+        int first = static_cast<int>(vertices.size());
+        Vector2 topA = centreA + edgeA, bottomA = centreA - edgeA, topB = centreB + edgeB, bottomB = centreB - edgeB;
+        vertices.push_back({{topA.x, topA.y}, ca, {u0, 0}});
+        vertices.push_back({{bottomA.x, bottomA.y}, ca, {u0, 1}});
+        vertices.push_back({{topB.x, topB.y}, cb, {u1, 0}});
+        vertices.push_back({{bottomB.x, bottomB.y}, cb, {u1, 1}});
+        indices.insert(indices.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
+    };
+    for (std::size_t i = 0; i < last; ++i) {
+        Vector2 edgeStart = EdgeOffset(strip, i, width / 2), edgeEnd = EdgeOffset(strip, i + 1, width / 2);
+        float segment = distance[i + 1] - distance[i];
+        float from = distance[i];
+        while (from < distance[i + 1] - 1e-4f) {
+            float tile = std::floor(from / tileLength + offset + 1e-5f);
+            float tileEnd = (tile + 1 - offset) * tileLength;
+            float to = std::min(tileEnd, distance[i + 1]);
+            float ta = (from - distance[i]) / segment, tb = (to - distance[i]) / segment;
+            addPiece(Vector2::Lerp(strip[i], strip[i + 1], ta), Vector2::Lerp(edgeStart, edgeEnd, ta), from,
+                     Vector2::Lerp(strip[i], strip[i + 1], tb), Vector2::Lerp(edgeStart, edgeEnd, tb), to,
+                     std::clamp(from / tileLength + offset - tile, 0.0f, 1.0f),
+                     std::clamp(to / tileLength + offset - tile, 0.0f, 1.0f));
+            from = to;
+        }
+    }
+    SetTint(texture, Color::White());
+    SDL_RenderGeometry(_renderer, texture.Handle(), vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }
 
