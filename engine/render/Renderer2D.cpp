@@ -281,47 +281,34 @@ void Renderer2D::DrawTexturedLineStrip(const Texture& texture, std::span<const V
     std::vector<float> distance;
     PrepareStrip(points, strip, distance);
     if (strip.size() < 2) return;
-    const std::size_t last = strip.size() - 1;
-    const float total = distance[last];
+    const float total = distance.back();
     // Tiles far below a pixel only cost time; a few thousand repeats is already a blur.
     constexpr float MostTiles = 4096;
-    if (tileLength <= 0 || total / tileLength > MostTiles) tileLength = tileLength <= 0 ? total : total / MostTiles;
+    if (tileLength <= 0) tileLength = total;
+    tileLength = std::max(tileLength, total / MostTiles);
     offset -= std::floor(offset);
 
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    // One quad per piece of a segment that stays inside one tile; texture columns run 0..1 in each.
-    auto addPiece = [&](Vector2 centreA, Vector2 edgeA, float distanceA, Vector2 centreB, Vector2 edgeB,
-                        float distanceB, float u0, float u1) {
-        SDL_Color ca = ToSdl(Color::Lerp(startColor, endColor, distanceA / total));
-        SDL_Color cb = ToSdl(Color::Lerp(startColor, endColor, distanceB / total));
-        int first = static_cast<int>(vertices.size());
-        Vector2 topA = centreA + edgeA, bottomA = centreA - edgeA, topB = centreB + edgeB, bottomB = centreB - edgeB;
-        vertices.push_back({{topA.x, topA.y}, ca, {u0, 0}});
-        vertices.push_back({{bottomA.x, bottomA.y}, ca, {u0, 1}});
-        vertices.push_back({{topB.x, topB.y}, cb, {u1, 0}});
-        vertices.push_back({{bottomB.x, bottomB.y}, cb, {u1, 1}});
-        indices.insert(indices.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
-    };
-    for (std::size_t i = 0; i < last; ++i) {
-        Vector2 edgeStart = EdgeOffset(strip, i, width / 2), edgeEnd = EdgeOffset(strip, i + 1, width / 2);
-        float segment = distance[i + 1] - distance[i];
-        float from = distance[i];
-        while (from < distance[i + 1] - 1e-4f) {
+    // Each piece of a segment that stays inside one tile is that tile's columns, turned along the
+    // segment. (The software renderer's textured triangles warp wide quads, so rotated copies it is.)
+    for (std::size_t i = 0; i + 1 < strip.size(); ++i) {
+        Vector2 direction = (strip[i + 1] - strip[i]) / (distance[i + 1] - distance[i]);
+        double angle = std::atan2(direction.y, direction.x) * 180 / std::numbers::pi;
+        for (float from = distance[i]; from < distance[i + 1] - 1e-3f;) {
             float tile = std::floor(from / tileLength + offset + 1e-5f);
-            float tileEnd = (tile + 1 - offset) * tileLength;
-            float to = std::min(tileEnd, distance[i + 1]);
-            float ta = (from - distance[i]) / segment, tb = (to - distance[i]) / segment;
-            addPiece(Vector2::Lerp(strip[i], strip[i + 1], ta), Vector2::Lerp(edgeStart, edgeEnd, ta), from,
-                     Vector2::Lerp(strip[i], strip[i + 1], tb), Vector2::Lerp(edgeStart, edgeEnd, tb), to,
-                     std::clamp(from / tileLength + offset - tile, 0.0f, 1.0f),
-                     std::clamp(to / tileLength + offset - tile, 0.0f, 1.0f));
+            float to = std::min((tile + 1 - offset) * tileLength, distance[i + 1]);
+            float u0 = std::clamp(from / tileLength + offset - tile, 0.0f, 1.0f);
+            float u1 = std::clamp(to / tileLength + offset - tile, 0.0f, 1.0f);
+            int column = std::min(static_cast<int>(u0 * texture.Width()), texture.Width() - 1);
+            int columns = std::max(1, static_cast<int>(std::lround(u1 * texture.Width())) - column);
+            SDL_Rect source{column, 0, columns, texture.Height()};
+            Vector2 middle = strip[i] + direction * ((from + to) / 2 - distance[i]);
+            float length = to - from;
+            SDL_FRect destination{middle.x - length / 2, middle.y - width / 2, length, width};
+            SetTint(texture, Color::Lerp(startColor, endColor, (from + to) / 2 / total));
+            SDL_RenderCopyExF(_renderer, texture.Handle(), &source, &destination, angle, nullptr, SDL_FLIP_NONE);
             from = to;
         }
     }
-    SetTint(texture, Color::White());
-    SDL_RenderGeometry(_renderer, texture.Handle(), vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
 }
 
 void Renderer2D::DrawTexture(const Texture& texture, const Rect& destination, const TextureDrawOptions& options) {

@@ -62,8 +62,9 @@ public:
     /// `texture` laid along the same strip, its top edge on the left of the direction of travel as
     /// seen on screen, repeated every `tileLength` pixels of the line (<= 0: once over the whole
     /// line). The texture column shown at distance d along the line is d / tileLength + `offset`
-    /// (wrapped), so a growing offset moves the pattern towards the first point. Each texel is
-    /// multiplied by the colour blending from `startColor` to `endColor`.
+    /// (wrapped), so a growing offset moves the pattern towards the first point. Each piece of a
+    /// tile is multiplied by the colour of its middle, blending from `startColor` to `endColor`.
+    /// Segments are joined without mitres.
     void DrawTexturedLineStrip(const Texture& texture, std::span<const Vector2> points, float width, float tileLength,
                                float offset, Color startColor, Color endColor);
     /// The whole texture stretched over `destination` (before rotation).
