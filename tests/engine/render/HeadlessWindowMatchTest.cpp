@@ -83,7 +83,7 @@ TEST(HeadlessWindowMatch, TheWindowAndTheHeadlessScreenshotShowTheSameLayout) {
     Image headless = DrawThroughApplication(std::make_unique<HeadlessPlatform>());
     std::unique_ptr<IPlatform> window;
     try {
-        window = std::make_unique<SdlPlatform>(SdlPlatformOptions{.VSync = false});
+        window = std::make_unique<SdlPlatform>(SdlPlatformOptions{.SafeInsets = {}, .VSync = false});
     } catch (const std::runtime_error& error) {
         FAIL() << error.what();
     }
