@@ -215,7 +215,9 @@ void Renderer2D::FillCircle(Vector2 center, float radius, Color color) {
 
 void Renderer2D::DrawRing(Vector2 center, float radius, float thickness, Color color) {
     if (ClippedAway() || radius <= 0 || thickness <= 0) return;
-    const Texture* ring = _shapes->Ring(std::max(1, Round(radius)), std::max(1, Round(thickness)));
+    // Past the largest cached size the ring is drawn smaller and stretched, its thickness with it.
+    float scale = radius > ShapeCache::MaxRadius ? ShapeCache::MaxRadius / radius : 1;
+    const Texture* ring = _shapes->Ring(std::max(1, Round(radius * scale)), std::max(1, Round(thickness * scale)));
     if (!ring) return;
     SetTint(*ring, color);
     SDL_FRect destination{center.x - radius, center.y - radius, radius * 2, radius * 2};

@@ -66,6 +66,14 @@ TEST_F(SpotlightShadeTest, AHoleReachingPastTheScreenEdgeStillShadesTheRest) {
     EXPECT_TRUE(PixelNear(frame, 10, 1270, Shaded, 2));
 }
 
+TEST_F(SpotlightShadeTest, AHoleLargerThanTheCachedShapesKeepsItsRadius) {
+    PlaceShade().SetFloat(SpotlightShade::RadiusProperty, 7); // 896 pixels, a ring of over 1024
+    Image frame = DrawFrame();
+    EXPECT_TRUE(PixelNear(frame, 488, 384 + 880, White, 2));
+    EXPECT_TRUE(PixelNear(frame, 488 - 440, 384 + 760, White, 2)) << "about 880 pixels out, on a slant";
+    EXPECT_TRUE(PixelNear(frame, 10, 1275, Shaded, 2));
+}
+
 TEST_F(SpotlightShadeTest, ShadesTheWorldBeneathIt) {
     WriteHalvesSprite();
     MaterialProperties& material = PlaceShade();
