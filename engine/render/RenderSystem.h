@@ -19,10 +19,11 @@ class Scene;
 /// Draws the frame in FramePhase::Render: clears with the main camera's background (the night
 /// colour when there is no camera), then draws every world renderer sorted by (sorting layer,
 /// sorting order), ties broken by scene load order (kept objects first) and hierarchy order, with a
-/// SortingGroup sorting everything under it as one unit; then the screen-overlay renderers sorted by
-/// (sorting layer, sorting order) the same way. Only active, enabled renderers in loaded scenes that
-/// are not suspended are drawn, and none whose destruction is pending. World renderers need a
-/// camera; without one only the overlays are drawn. A renderer that throws is logged and skipped.
+/// SortingGroup sorting everything under it as one unit; then the screen-overlay renderers sorted
+/// by (sorting layer, sorting order) with the same tie-break (sorting groups do not apply to them).
+/// Only active, enabled renderers in loaded scenes that are not suspended are drawn, and none whose
+/// destruction is pending. World renderers need a camera; without one only the overlays are drawn.
+/// A renderer that throws is logged and skipped.
 class RenderSystem final : public IFrameSystem {
 public:
     /// Draws through `painter` (which must outlive the system) with sprites from `spriteFolder`.
