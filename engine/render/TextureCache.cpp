@@ -40,27 +40,6 @@ bool IsPlainName(std::string_view name) {
     return name != "." && name != "..";
 }
 
-} // namespace
-
-TextureCache::TextureCache(Renderer2D& renderer, std::filesystem::path folder)
-    : _renderer(renderer), _folder(std::move(folder)) {
-    SDL_Surface* checkerboard = DrawCheckerboard();
-    if (checkerboard) {
-        _placeholder = _renderer.CreateTexture(checkerboard, false);
-        SDL_FreeSurface(checkerboard);
-    }
-    if (!_placeholder) throw std::runtime_error(std::string("Could not make the missing-sprite picture: ") + SDL_GetError());
-}
-
-const Texture& TextureCache::Get(std::string_view name) { return Get(name, {}); }
-
-const Texture& TextureCache::Get(std::string_view name, PixelSize size) {
-    const Texture* found = Find(name, size);
-    return found ? *found : *_placeholder;
-}
-
-namespace {
-
 PixelSize DrawSizeBucket(PixelSize drawSize) {
     int longer = std::clamp(std::max(drawSize.width, drawSize.height), 1, LargestDrawSize);
     int bucket = static_cast<int>(std::bit_ceil(static_cast<unsigned>(longer)));
@@ -81,6 +60,23 @@ SDL_Surface* Whiten(SDL_Surface* picture) {
 }
 
 } // namespace
+
+TextureCache::TextureCache(Renderer2D& renderer, std::filesystem::path folder)
+    : _renderer(renderer), _folder(std::move(folder)) {
+    SDL_Surface* checkerboard = DrawCheckerboard();
+    if (checkerboard) {
+        _placeholder = _renderer.CreateTexture(checkerboard, false);
+        SDL_FreeSurface(checkerboard);
+    }
+    if (!_placeholder) throw std::runtime_error(std::string("Could not make the missing-sprite picture: ") + SDL_GetError());
+}
+
+const Texture& TextureCache::Get(std::string_view name) { return Get(name, {}); }
+
+const Texture& TextureCache::Get(std::string_view name, PixelSize size) {
+    const Texture* found = Find(name, size);
+    return found ? *found : *_placeholder;
+}
 
 const Texture& TextureCache::GetForDrawSize(std::string_view name, PixelSize drawSize) {
     return Get(name, DrawSizeBucket(drawSize));
