@@ -216,7 +216,9 @@ void Renderer2D::FillCircle(Vector2 center, float radius, Color color) {
 
 void Renderer2D::DrawRing(Vector2 center, float radius, float thickness, Color color) {
     if (!ReadyToDraw() || radius <= 0 || thickness <= 0) return;
-    const Texture* ring = _shapes->Ring(std::max(1, Round(radius)), std::max(1, Round(thickness)));
+    // Past the largest cached size the ring is drawn smaller and stretched, its thickness with it.
+    float scale = radius > ShapeCache::MaxRadius ? ShapeCache::MaxRadius / radius : 1;
+    const Texture* ring = _shapes->Ring(std::max(1, Round(radius * scale)), std::max(1, Round(thickness * scale)));
     if (!ring) return;
     SetTint(*ring, color);
     SDL_FRect destination{center.x - radius, center.y - radius, radius * 2, radius * 2};
@@ -227,37 +229,41 @@ void Renderer2D::DrawLineStrip(std::span<const Vector2> points, float width, Col
     DrawLineStrip(points, width, color, color);
 }
 
-void Renderer2D::DrawLineStrip(std::span<const Vector2> points, float width, Color startColor, Color endColor) {
-    if (!ReadyToDraw() || width <= 0) return;
-    std::vector<Vector2> strip;
+void Renderer2D::PrepareStrip(std::span<const Vector2> points, std::vector<Vector2>& strip,
+                              std::vector<float>& distance) {
     for (Vector2 p : points) {
         if (strip.empty() || (p - strip.back()).SqrLength() > 1e-8f) strip.push_back(p);
     }
-    if (strip.size() < 2) return;
-    std::vector<float> distance(strip.size(), 0);
+    distance.assign(strip.size(), 0);
     for (std::size_t i = 1; i < strip.size(); ++i) distance[i] = distance[i - 1] + Vector2::Distance(strip[i - 1], strip[i]);
+}
 
-    const float half = width / 2;
+Vector2 Renderer2D::EdgeOffset(const std::vector<Vector2>& strip, std::size_t i, float halfWidth) {
+    const std::size_t last = strip.size() - 1;
+    if (i == 0) return Perpendicular((strip[1] - strip[0]).Normalized()) * -halfWidth;
+    if (i == last) return Perpendicular((strip[i] - strip[i - 1]).Normalized()) * -halfWidth;
+    Vector2 before = Perpendicular((strip[i] - strip[i - 1]).Normalized());
+    Vector2 after = Perpendicular((strip[i + 1] - strip[i]).Normalized());
+    Vector2 miter = before + after;
+    Vector2 normal = miter.SqrLength() < 1e-8f ? before : miter.Normalized();
+    // A very sharp turn would shoot the mitre far out; four half-widths is plenty.
+    return normal * -(halfWidth / std::max(Dot(normal, before), 0.25f));
+}
+
+void Renderer2D::DrawLineStrip(std::span<const Vector2> points, float width, Color startColor, Color endColor) {
+    if (!ReadyToDraw() || width <= 0) return;
+    std::vector<Vector2> strip;
+    std::vector<float> distance;
+    PrepareStrip(points, strip, distance);
+    if (strip.size() < 2) return;
+
     const std::size_t last = strip.size() - 1;
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(strip.size() * 2);
     for (std::size_t i = 0; i <= last; ++i) {
-        Vector2 normal;
-        float reach = half;
-        if (i == 0) {
-            normal = Perpendicular((strip[1] - strip[0]).Normalized());
-        } else if (i == last) {
-            normal = Perpendicular((strip[i] - strip[i - 1]).Normalized());
-        } else {
-            Vector2 before = Perpendicular((strip[i] - strip[i - 1]).Normalized());
-            Vector2 after = Perpendicular((strip[i + 1] - strip[i]).Normalized());
-            Vector2 miter = before + after;
-            normal = miter.SqrLength() < 1e-8f ? before : miter.Normalized();
-            // A very sharp turn would shoot the mitre far out; four half-widths is plenty.
-            reach = half / std::max(Dot(normal, before), 0.25f);
-        }
+        Vector2 edge = EdgeOffset(strip, i, width / 2);
         SDL_Color c = ToSdl(Color::Lerp(startColor, endColor, distance[i] / distance[last]));
-        Vector2 left = strip[i] + normal * reach, right = strip[i] - normal * reach;
+        Vector2 left = strip[i] + edge, right = strip[i] - edge;
         vertices.push_back({{left.x, left.y}, c, {0, 0}});
         vertices.push_back({{right.x, right.y}, c, {0, 0}});
     }
@@ -269,6 +275,43 @@ void Renderer2D::DrawLineStrip(std::span<const Vector2> points, float width, Col
     }
     SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
+}
+
+void Renderer2D::DrawTexturedLineStrip(const Texture& texture, std::span<const Vector2> points, float width,
+                                       float tileLength, float offset, Color startColor, Color endColor) {
+    if (!ReadyToDraw() || width <= 0) return;
+    std::vector<Vector2> strip;
+    std::vector<float> distance;
+    PrepareStrip(points, strip, distance);
+    if (strip.size() < 2) return;
+    const float total = distance.back();
+    // Tiles far below a pixel only cost time; a few thousand repeats is already a blur.
+    constexpr float MostTiles = 4096;
+    if (tileLength <= 0) tileLength = total;
+    tileLength = std::max(tileLength, total / MostTiles);
+    offset -= std::floor(offset);
+
+    // Each piece of a segment that stays inside one tile is that tile's columns, turned along the
+    // segment. (The software renderer's textured triangles warp wide quads, so rotated copies it is.)
+    for (std::size_t i = 0; i + 1 < strip.size(); ++i) {
+        Vector2 direction = (strip[i + 1] - strip[i]) / (distance[i + 1] - distance[i]);
+        double angle = std::atan2(direction.y, direction.x) * 180 / std::numbers::pi;
+        for (float from = distance[i]; from < distance[i + 1] - 1e-3f;) {
+            float tile = std::floor(from / tileLength + offset + 1e-5f);
+            float to = std::min((tile + 1 - offset) * tileLength, distance[i + 1]);
+            float u0 = std::clamp(from / tileLength + offset - tile, 0.0f, 1.0f);
+            float u1 = std::clamp(to / tileLength + offset - tile, 0.0f, 1.0f);
+            int column = std::min(static_cast<int>(u0 * texture.Width()), texture.Width() - 1);
+            int columns = std::max(1, static_cast<int>(std::lround(u1 * texture.Width())) - column);
+            SDL_Rect source{column, 0, columns, texture.Height()};
+            Vector2 middle = strip[i] + direction * ((from + to) / 2 - distance[i]);
+            float length = to - from;
+            SDL_FRect destination{middle.x - length / 2, middle.y - width / 2, length, width};
+            SetTint(texture, Color::Lerp(startColor, endColor, (from + to) / 2 / total));
+            SDL_RenderCopyExF(_renderer, texture.Handle(), &source, &destination, angle, nullptr, SDL_FLIP_NONE);
+            from = to;
+        }
+    }
 }
 
 void Renderer2D::DrawTexture(const Texture& texture, const Rect& destination, const TextureDrawOptions& options) {

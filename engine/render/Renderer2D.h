@@ -59,6 +59,14 @@ public:
     /// points draw nothing.
     void DrawLineStrip(std::span<const Vector2> points, float width, Color startColor, Color endColor);
     void DrawLineStrip(std::span<const Vector2> points, float width, Color color);
+    /// `texture` laid along the same strip, its top edge on the left of the direction of travel as
+    /// seen on screen, repeated every `tileLength` pixels of the line (<= 0: once over the whole
+    /// line). The texture column shown at distance d along the line is d / tileLength + `offset`
+    /// (wrapped), so a growing offset moves the pattern towards the first point. Each piece of a
+    /// tile is multiplied by the colour of its middle, blending from `startColor` to `endColor`.
+    /// Segments are joined without mitres.
+    void DrawTexturedLineStrip(const Texture& texture, std::span<const Vector2> points, float width, float tileLength,
+                               float offset, Color startColor, Color endColor);
     /// The whole texture stretched over `destination` (before rotation).
     void DrawTexture(const Texture& texture, const Rect& destination, const TextureDrawOptions& options = {});
     /// Only the filled part of the texture over `destination`, unrotated, multiplied by `tint`.
@@ -105,6 +113,10 @@ private:
     void CopyRegion(const Texture& texture, int srcX, int srcY, int srcW, int srcH, int x, int y, int w, int h);
     void DrawTexturedPolygon(const Texture& texture, const Rect& destination, std::span<const Vector2> uv,
                              Color tint);
+    /// `points` without repeats, and each one's distance along the line from the first.
+    static void PrepareStrip(std::span<const Vector2> points, std::vector<Vector2>& strip, std::vector<float>& distance);
+    /// From the strip's point `i` to its left edge (as seen on screen), mitred at joins.
+    static Vector2 EdgeOffset(const std::vector<Vector2>& strip, std::size_t i, float halfWidth);
     void DrawTextLine(const Font& font, const std::string& line, float x, float y, Color color);
 
     SDL_Renderer* _renderer;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <stdexcept>
 
 namespace engine {
@@ -39,6 +40,25 @@ bool IsPlainName(std::string_view name) {
     return name != "." && name != "..";
 }
 
+PixelSize DrawSizeBucket(PixelSize drawSize) {
+    int longer = std::clamp(std::max(drawSize.width, drawSize.height), 1, LargestDrawSize);
+    int bucket = static_cast<int>(std::bit_ceil(static_cast<unsigned>(longer)));
+    return {bucket, bucket};
+}
+
+/// Keeps every pixel's alpha and makes its colour white.
+SDL_Surface* Whiten(SDL_Surface* picture) {
+    SDL_Surface* white = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!white) return nullptr;
+    SDL_LockSurface(white);
+    for (int y = 0; y < white->h; ++y) {
+        auto* row = static_cast<Uint8*>(white->pixels) + static_cast<std::ptrdiff_t>(y) * white->pitch;
+        for (int x = 0; x < white->w; ++x) row[4 * x] = row[4 * x + 1] = row[4 * x + 2] = 255;
+    }
+    SDL_UnlockSurface(white);
+    return white;
+}
+
 } // namespace
 
 TextureCache::TextureCache(Renderer2D& renderer, std::filesystem::path folder)
@@ -59,47 +79,76 @@ const Texture& TextureCache::Get(std::string_view name, PixelSize size) {
 }
 
 const Texture& TextureCache::GetForDrawSize(std::string_view name, PixelSize drawSize) {
-    int longer = std::clamp(std::max(drawSize.width, drawSize.height), 1, LargestDrawSize);
-    int bucket = static_cast<int>(std::bit_ceil(static_cast<unsigned>(longer)));
-    return Get(name, {bucket, bucket});
+    return Get(name, DrawSizeBucket(drawSize));
+}
+
+const Texture& TextureCache::GetSilhouetteForDrawSize(std::string_view name, PixelSize drawSize) {
+    PixelSize size = DrawSizeBucket(drawSize);
+    Key key{std::string(name), size.width, size.height};
+    auto found = _silhouettes.find(key);
+    if (found == _silhouettes.end()) found = _silhouettes.emplace(key, Load(std::get<0>(key), size, true)).first;
+    return found->second ? *found->second : *_placeholder;
 }
 
 bool TextureCache::IsLoaded(std::string_view name, PixelSize size) { return Find(name, size) != nullptr; }
 
 const Texture* TextureCache::Find(std::string_view name, PixelSize size) {
     size = {std::max(size.width, 0), std::max(size.height, 0)};
-    auto key = std::make_tuple(std::string(name), size.width, size.height);
+    Key key{std::string(name), size.width, size.height};
     auto found = _textures.find(key);
-    if (found == _textures.end()) found = _textures.emplace(key, Load(std::get<0>(key), size)).first;
+    if (found == _textures.end()) found = _textures.emplace(key, Load(std::get<0>(key), size, false)).first;
     return found->second.get();
 }
 
-std::unique_ptr<Texture> TextureCache::Load(const std::string& name, PixelSize size) {
-    if (!IsPlainName(name)) return Fail(name, "a sprite name is a file name without folders");
+std::unique_ptr<Texture> TextureCache::Load(const std::string& name, PixelSize size, bool silhouette) {
+    SDL_Surface* surface = LoadSurface(name, size);
+    if (!surface) return nullptr;
+    if (silhouette) {
+        SDL_Surface* white = Whiten(surface);
+        SDL_FreeSurface(surface);
+        if (!white) return Fail(name, SDL_GetError());
+        surface = white;
+    }
+    auto texture = _renderer.CreateTexture(surface, true);
+    SDL_FreeSurface(surface);
+    if (!texture) return Fail(name, "it could not be uploaded");
+    return texture;
+}
+
+SDL_Surface* TextureCache::LoadSurface(const std::string& name, PixelSize size) {
+    if (!IsPlainName(name)) {
+        Fail(name, "a sprite name is a file name without folders");
+        return nullptr;
+    }
     std::filesystem::path svg = _folder / (name + ".svg");
     std::filesystem::path png = _folder / (name + ".png");
     std::error_code error;
     bool isSvg = std::filesystem::is_regular_file(svg, error);
     if (!isSvg && !std::filesystem::is_regular_file(png, error)) {
-        return Fail(name, fmt::format("no {0}.svg or {0}.png in {1}", name, _folder.string()));
+        Fail(name, fmt::format("no {0}.svg or {0}.png in {1}", name, _folder.string()));
+        return nullptr;
     }
     SDL_Surface* surface = nullptr;
     if (isSvg && (size.width > 0 || size.height > 0)) {
         SDL_RWops* file = SDL_RWFromFile(svg.string().c_str(), "rb");
-        if (!file) return Fail(name, SDL_GetError());
-        // The sized loader takes any bytes for an SVG; checking first gives a clear reason for a bad file.
+        if (!file) {
+            Fail(name, SDL_GetError());
+            return nullptr;
+        }
+        // The sized loader takes any bytes for an SVG (and leaks on them); checking first gives a
+        // clear reason for a bad file.
         bool readable = IMG_isSVG(file);
         if (readable) surface = IMG_LoadSizedSVG_RW(file, size.width, size.height);
         SDL_RWclose(file);
-        if (!readable) return Fail(name, fmt::format("{} is not an SVG picture", svg.string()));
+        if (!readable) {
+            Fail(name, fmt::format("{} is not an SVG picture", svg.string()));
+            return nullptr;
+        }
     } else {
         surface = IMG_Load((isSvg ? svg : png).string().c_str());
     }
-    if (!surface) return Fail(name, IMG_GetError());
-    auto texture = _renderer.CreateTexture(surface, true);
-    SDL_FreeSurface(surface);
-    if (!texture) return Fail(name, "it could not be uploaded");
-    return texture;
+    if (!surface) Fail(name, IMG_GetError());
+    return surface;
 }
 
 std::unique_ptr<Texture> TextureCache::Fail(const std::string& name, const std::string& reason) {

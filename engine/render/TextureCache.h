@@ -11,6 +11,8 @@
 #include <string_view>
 #include <tuple>
 
+struct SDL_Surface;
+
 namespace engine {
 
 class Renderer2D;
@@ -33,6 +35,9 @@ public:
     /// side the next power of two at or above the longer side of `drawSize`, at most 2048, so only a
     /// handful of sizes are ever made.
     const Texture& GetForDrawSize(std::string_view name, PixelSize drawSize);
+    /// The sprite's shape in plain white, its alpha kept, at the size GetForDrawSize picks: drawn over
+    /// the sprite with some alpha it blends the sprite toward white (a hit flash).
+    const Texture& GetSilhouetteForDrawSize(std::string_view name, PixelSize drawSize);
     /// Whether `name` resolved to a real picture (false for the placeholder).
     bool IsLoaded(std::string_view name, PixelSize size = {});
 
@@ -41,14 +46,18 @@ public:
     const Texture& Placeholder() const { return *_placeholder; }
 
 private:
+    using Key = std::tuple<std::string, int, int>;
+
     const Texture* Find(std::string_view name, PixelSize size);
-    std::unique_ptr<Texture> Load(const std::string& name, PixelSize size);
+    std::unique_ptr<Texture> Load(const std::string& name, PixelSize size, bool silhouette);
+    SDL_Surface* LoadSurface(const std::string& name, PixelSize size);
     std::unique_ptr<Texture> Fail(const std::string& name, const std::string& reason);
 
     Renderer2D& _renderer;
     std::filesystem::path _folder;
     std::unique_ptr<Texture> _placeholder;
-    std::map<std::tuple<std::string, int, int>, std::unique_ptr<Texture>> _textures;
+    std::map<Key, std::unique_ptr<Texture>> _textures;
+    std::map<Key, std::unique_ptr<Texture>> _silhouettes;
     std::set<std::string> _reported;
 };
 

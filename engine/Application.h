@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/ApplicationOptions.h"
+#include "engine/platform/IPlatform.h"
+#include "engine/render/RenderSystem.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+
+class Engine;
+
+/// The program's loop: owns the platform and the render system (which it adds to the engine for
+/// its own lifetime) and runs frames. A frame polls the platform, feeds the touches and focus
+/// changes to the engine, copies the screen (size and safe area) into it, runs Engine::Frame and
+/// presents. Headless frames last 1/60 s; window frames last the real time since the previous one.
+class Application {
+public:
+    /// Opens the platform the options name. Throws std::runtime_error when it cannot (no display).
+    Application(Engine& engine, const ApplicationOptions& options);
+    /// Runs on a platform made elsewhere (tests choose theirs).
+    Application(Engine& engine, std::unique_ptr<IPlatform> platform, std::filesystem::path spriteFolder);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    /// A HeadlessPlatform or an SdlPlatform as `options` say; throws std::runtime_error when it cannot.
+    static std::unique_ptr<IPlatform> CreatePlatform(const ApplicationOptions& options);
+
+    /// Runs one frame. False, without running one, once a quit was asked for (by the platform or
+    /// through Engine::Quit); also false after a frame in which the game asked to quit.
+    bool RunFrame();
+    /// Runs frames until a quit or `maxFrames` of them (negative: no limit); returns how many ran.
+    long Run(long maxFrames = -1);
+    /// Writes the last frame drawn as a PNG; false (and the reason in the log) when it cannot.
+    [[nodiscard]] bool SaveScreenshot(const std::filesystem::path& file) const;
+
+    IPlatform& Platform() { return *_platform; }
+    RenderSystem& Rendering() { return _rendering; }
+
+    static constexpr double HeadlessFrameSeconds = 1.0 / 60;
+
+private:
+    double NextFrameSeconds();
+
+    Engine& _engine;
+    std::unique_ptr<IPlatform> _platform;
+    RenderSystem _rendering;
+    std::chrono::steady_clock::time_point _lastFrame;
+    bool _firstFrame = true;
+};
+
+} // namespace engine

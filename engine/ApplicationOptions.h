@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/platform/PixelSize.h"
+#include "engine/platform/SafeAreaInsets.h"
+
+#include <filesystem>
+
+namespace engine {
+
+/// How the program runs: in a window or headless, on which screen, with which sprites.
+struct ApplicationOptions {
+    /// No window and no video device; every frame lasts exactly 1/60 s.
+    bool Headless = false;
+    /// The screen in pixels: the window's logical size (shown scaled down to fit the desktop), or
+    /// the headless frame.
+    PixelSize ScreenSize{720, 1280};
+    /// The insets the platform reports, in screen pixels.
+    SafeAreaInsets SafeArea;
+    /// Where the sprites are (assets/sprites).
+    std::filesystem::path SpriteFolder;
+};
+
+} // namespace engine

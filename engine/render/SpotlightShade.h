@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+/// Darkens the whole screen except a clear circle around its object's world position: the
+/// tutorial's spotlight. It reads a MaterialProperties on the same object: "_Radius" in world units
+/// (0 when missing: no hole) and "_Color" for the shade (70 % black when missing). It is a screen
+/// overlay, so it covers the world and the canvases sorted below it.
+class SpotlightShade : public Renderer {
+public:
+    void Draw(RenderContext& context) override;
+    bool IsScreenOverlay() const override { return true; }
+
+    static constexpr const char* RadiusProperty = "_Radius";
+    static constexpr const char* ColorProperty = "_Color";
+    static constexpr Color DefaultShade{0, 0, 0, 0.7f};
+};
+
+} // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/platform/XvfbDisplay.h"
+#include "engine/render/PixelAssertions.h"
+
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Renderer2D.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+using namespace engine;
+using namespace engine::testing;
+
+namespace {
+
+constexpr Color Panel = Color::FromHex(0x232a52);
+constexpr Color PanelOutline = Color::FromHex(0x3b4480);
+constexpr Color Danger = Color::FromHex(0xff5d73);
+constexpr Color Gold = Color::FromHex(0xffd54a);
+constexpr Rect TitleBox{0, 60, 720, 100};
+
+/// A rounded panel with a gold coin, in world space.
+class PanelRenderer : public Renderer {
+public:
+    void Draw(RenderContext& context) override {
+        context.Painter.FillRoundedRect({300, 900, 380, 300}, 20, Panel);
+        context.Painter.OutlineRoundedRect({300, 900, 380, 300}, 20, 4, PanelOutline);
+        context.Painter.FillCircle({490, 1050}, 90, Gold);
+    }
+};
+
+/// A red bar and a title over everything.
+class TitleRenderer : public Renderer {
+public:
+    void Draw(RenderContext& context) override {
+        context.Painter.FillRect({40, 900, 200, 120}, Danger);
+        context.Painter.DrawText("Nightgate", TitleBox,
+                                 {.Face = FontFace::Bold,
+                                  .Size = 64,
+                                  .Horizontal = HorizontalAlignment::Center,
+                                  .Vertical = VerticalAlignment::Middle});
+    }
+    bool IsScreenOverlay() const override { return true; }
+};
+
+/// Runs the small scene for three frames on `platform` and reads the last frame back.
+Image DrawThroughApplication(std::unique_ptr<IPlatform> platform) {
+    Engine engine;
+    Renderer2D& painter = platform->Renderer();
+    Application application(engine, std::move(platform), std::filesystem::path(NIGHTGATE_SOURCE_ASSETS) / "sprites");
+    engine.Scenes().Register("Small", [](Scene& scene) {
+        scene.CreateRoot("camera").AddComponent<Camera>();
+        auto& button = scene.CreateRoot("button");
+        button.GetTransform().SetPosition({0, 1});
+        auto& sprite = button.AddComponent<SpriteRenderer>();
+        sprite.SetSprite("ui_button_primary");
+        sprite.SetSize({4, 1.75f});
+        scene.CreateRoot("panel").AddComponent<PanelRenderer>();
+        scene.CreateRoot("title").AddComponent<TitleRenderer>();
+    });
+    engine.Boot("Small");
+    application.Run(3);
+    return painter.ReadPixels();
+}
+
+bool Near(Pixel a, Pixel b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+TEST(HeadlessWindowMatch, TheWindowAndTheHeadlessScreenshotShowTheSameLayout) {
+    XvfbDisplay display;
+    if (!display.Available()) GTEST_SKIP() << display.Problem();
+    Image headless = DrawThroughApplication(std::make_unique<HeadlessPlatform>());
+    std::unique_ptr<IPlatform> window;
+    try {
+        window = std::make_unique<SdlPlatform>(SdlPlatformOptions{.SafeInsets = {}, .VSync = false});
+    } catch (const std::runtime_error& error) {
+        FAIL() << error.what();
+    }
+    Image shown = DrawThroughApplication(std::move(window));
+    ASSERT_EQ(shown.Width(), headless.Width());
+    ASSERT_EQ(shown.Height(), headless.Height());
+
+    // Both paint with the same code; only edge smoothing may differ between the two renderers.
+    int compared = 0, different = 0;
+    for (int y = 2; y < headless.Height(); y += 7) {
+        for (int x = 2; x < headless.Width(); x += 7) {
+            ++compared;
+            if (!Near(headless.At(x, y), shown.At(x, y), 24)) ++different;
+        }
+    }
+    EXPECT_LT(different, compared / 100) << different << " of " << compared << " sampled pixels differ";
+
+    // The pieces are where the scene put them in both.
+    const Image* frames[] = {&headless, &shown};
+    for (const Image* frame : frames) {
+        EXPECT_TRUE(PixelNear(*frame, 5, 5, Color::FromHex(0x141833)));
+        EXPECT_TRUE(PixelNear(*frame, 360, 560, Color::FromHex(0x5ef2a0))) << "the button's body";
+        EXPECT_TRUE(PixelNear(*frame, 140, 960, Danger));
+        EXPECT_TRUE(PixelNear(*frame, 340, 1150, Panel));
+        EXPECT_TRUE(PixelNear(*frame, 490, 1050, Gold));
+        EXPECT_TRUE(PixelNear(*frame, 301, 1050, PanelOutline));
+    }
+    auto headlessTitle = LitBounds(headless, {0, 0, 720, 300}, IsBright);
+    auto shownTitle = LitBounds(shown, {0, 0, 720, 300}, IsBright);
+    ASSERT_TRUE(headlessTitle.has_value());
+    ASSERT_TRUE(shownTitle.has_value());
+    EXPECT_NEAR(headlessTitle->x, shownTitle->x, 2);
+    EXPECT_NEAR(headlessTitle->y, shownTitle->y, 2);
+    EXPECT_NEAR(headlessTitle->width, shownTitle->width, 3);
+    EXPECT_NEAR(headlessTitle->height, shownTitle->height, 3);
+    EXPECT_GT(headlessTitle->width, 200);
+}
+
+} // namespace
