@@ -6,6 +6,7 @@ namespace engine {
 
 class Camera;
 class Renderer2D;
+class TextureCache;
 
 /// What a renderer draws with: the frame's painter, the camera that maps world units to screen
 /// pixels (null when the scenes have none; world renderers then draw nothing) and the screen.
@@ -15,6 +16,8 @@ struct RenderContext {
     Screen ScreenInfo;
     /// Unscaled seconds since start, for effects that animate while the game is paused.
     double UnscaledTime = 0;
+    /// The game's sprites for renderers that draw them by name; null when the frame has none.
+    TextureCache* Sprites = nullptr;
 };
 
 } // namespace engine

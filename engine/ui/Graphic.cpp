@@ -1,0 +1,16 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+Color Graphic::DrawnColor(float groupAlpha) const {
+    Color c = _color * _stateTint;
+    c.a *= groupAlpha;
+    return c;
+}
+
+RectTransform& Graphic::GetRectTransform() const { return RectTransform::Of(GetGameObject()); }
+
+} // namespace engine
