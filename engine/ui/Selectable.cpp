@@ -6,11 +6,7 @@
 
 namespace engine {
 
-void Selectable::OnCreate() {
-    if (!_targetSet)
-        if (auto* graphic = GetGameObject().GetComponent<Graphic>()) _target = graphic->GetWeakAs<Graphic>();
-    RefreshLook();
-}
+void Selectable::OnCreate() { RefreshLook(); }
 
 void Selectable::OnDisable() {
     _pointerDown = false;
@@ -29,7 +25,12 @@ bool Selectable::IsInteractable() const {
     return _interactable && IsActiveAndEnabled() && CanvasGroup::InteractableAt(GetGameObject());
 }
 
-Graphic* Selectable::TargetGraphic() const { return _target.Get(); }
+Graphic* Selectable::TargetGraphic() const {
+    // Found on first use, so a graphic added after the button still becomes its target.
+    if (!_targetSet && !_target.Get())
+        if (auto* graphic = GetGameObject().GetComponent<Graphic>()) _target = graphic->GetWeakAs<Graphic>();
+    return _target.Get();
+}
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {
     if (Graphic* old = _target.Get()) old->SetStateTint(Color::White());
@@ -75,7 +76,7 @@ void Selectable::OnPointerExit(const PointerEventData&) {
 }
 
 void Selectable::RefreshLook() {
-    Graphic* target = _target.Get();
+    Graphic* target = TargetGraphic();
     if (!target) return;
     bool interactable = _interactable && CanvasGroup::InteractableAt(GetGameObject());
     target->SetStateTint(!interactable ? _disabled : IsPressed() ? _pressed : _normal);

@@ -14,7 +14,8 @@ class Graphic;
 
 /// The shared part of buttons and toggles: an interactable flag and the looks of a target graphic,
 /// tinted while a finger is down on it and over it, dimmed when not interactable (also through a
-/// CanvasGroup). The target is the first Graphic on the same object unless set.
+/// CanvasGroup). The target is the first Graphic on the same object unless set. A subclass that
+/// overrides OnCreate, OnDisable or LateUpdate calls this class's version first.
 class Selectable : public Component,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
@@ -59,7 +60,7 @@ private:
     bool _pointerDown = false;
     bool _pointerInside = false;
     bool _targetSet = false;
-    Weak<Graphic> _target;
+    mutable Weak<Graphic> _target;
     Color _normal = Color::White();
     Color _pressed{0.78f, 0.78f, 0.78f, 1};
     Color _disabled{0.78f, 0.78f, 0.78f, 0.5f};

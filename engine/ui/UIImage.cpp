@@ -104,21 +104,27 @@ void UIImage::PaintPanel(const GraphicPaint& paint, const ScreenQuad& quad, Colo
     if (partial) painter.PopClip();
 }
 
-// A sweep with no picture to cut: a band from the centre out past the corners, turned through
-// the swept angle and cut to the rectangle (square corners while partly filled).
+// A sweep with no picture to cut: a band from the centre out past the corners, bent through the
+// swept angle and cut to the rectangle (square corners while partly filled).
 void UIImage::PaintRadialPanel(const GraphicPaint& paint, const ScreenQuad& quad, Color color) {
     const Rect& box = quad.Box;
     Vector2 centre = box.Center();
     float reach = std::sqrt(box.width * box.width + box.height * box.height) / 2;
     float start = RadialStart(_fillOrigin);
     float sweep = _fillAmount * 2 * std::numbers::pi_v<float> * (_fillClockwise ? 1.0f : -1.0f);
-    int steps = std::max(2, static_cast<int>(std::ceil(std::abs(sweep) / (std::numbers::pi_v<float> / 36))));
+    // Line ends are square to their segment, so the first and last segments are kept tiny to
+    // make the sweep's edges run straight through the centre.
+    constexpr float edge = 1e-3f;
+    float middleSweep = sweep - std::copysign(2 * edge, sweep);
+    int steps = std::max(1, static_cast<int>(std::ceil(std::abs(middleSweep) / (std::numbers::pi_v<float> / 36))));
+    std::vector<float> angles{start};
+    for (int i = 0; i <= steps; ++i)
+        angles.push_back(start + std::copysign(edge, sweep) + middleSweep * static_cast<float>(i) / static_cast<float>(steps));
+    angles.push_back(start + sweep);
+    float bandMiddle = (reach + 1) / 2;
     std::vector<Vector2> arc;
-    arc.reserve(steps + 1);
-    for (int i = 0; i <= steps; ++i) {
-        float angle = start + sweep * static_cast<float>(i) / static_cast<float>(steps);
-        arc.push_back(centre + Vector2{std::cos(angle), std::sin(angle)} * (reach / 2));
-    }
+    arc.reserve(angles.size());
+    for (float angle : angles) arc.push_back(centre + Vector2{std::cos(angle), std::sin(angle)} * bandMiddle);
     paint.Painter.PushClip(box);
     paint.Painter.DrawLineStrip(arc, reach + 1, color);
     paint.Painter.PopClip();
