@@ -42,6 +42,8 @@ bool OwnGroupsBlock(const GameObject& object) {
 
 } // namespace
 
+void Canvas::OnCreate() { RectTransform::Of(GetGameObject()); }
+
 void Canvas::SetReferenceResolution(Vector2 resolution) {
     _referenceResolution = {resolution.x > 0 ? resolution.x : 1, resolution.y > 0 ? resolution.y : 1};
 }

@@ -78,6 +78,10 @@ public:
     void Draw(RenderContext& context) override;
     bool IsScreenOverlay() const override { return _mode == CanvasRenderMode::ScreenSpaceOverlay; }
 
+protected:
+    /// Gives the canvas's object its rect transform.
+    void OnCreate() override;
+
 private:
     struct Walk;
     std::vector<const GameObject*> Viewports() const;

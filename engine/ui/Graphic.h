@@ -29,6 +29,10 @@ public:
     /// Draws the graphic in its rectangle; the canvas calls it in hierarchy order.
     virtual void Paint(const GraphicPaint& paint) = 0;
 
+protected:
+    /// Gives the object its rect transform; a subclass that overrides it calls this first.
+    void OnCreate() override;
+
 private:
     Color _color = Color::White();
     Color _stateTint = Color::White();

@@ -24,20 +24,30 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     return children;
 }
 
-std::vector<std::pair<const RectTransform*, Vector2>> LayoutGroup::Fingerprint() const {
-    std::vector<std::pair<const RectTransform*, Vector2>> print{{nullptr, RectTransform::Of(GetGameObject()).Size()}};
-    for (RectTransform* child : LayoutChildren()) print.emplace_back(child, child->Size());
+LayoutGroup::Fingerprint LayoutGroup::TakeFingerprint() const {
+    Fingerprint print{RectTransform::Of(GetGameObject()).Size(), {}};
+    for (RectTransform* child : LayoutChildren()) print.Children.emplace_back(child->GetWeakAs<RectTransform>(), child->Size());
     return print;
 }
 
-bool LayoutGroup::IsDirty() const { return _dirty || Fingerprint() != _lastFingerprint; }
+bool LayoutGroup::Fingerprint::SameAs(const Fingerprint& other) const {
+    if (GroupSize != other.GroupSize || Children.size() != other.Children.size()) return false;
+    for (std::size_t i = 0; i < Children.size(); ++i) {
+        const auto& a = Children[i].first.Token();
+        const auto& b = other.Children[i].first.Token();
+        if (a.owner_before(b) || b.owner_before(a) || Children[i].second != other.Children[i].second) return false;
+    }
+    return true;
+}
+
+bool LayoutGroup::IsDirty() const { return _dirty || !TakeFingerprint().SameAs(_lastFingerprint); }
 
 void LayoutGroup::Rebuild() {
     Vector2 size = RectTransform::Of(GetGameObject()).Size();
     Vector2 inner{size.x - _padding.Left - _padding.Right, size.y - _padding.Top - _padding.Bottom};
     Arrange(LayoutChildren(), inner);
     _dirty = false;
-    _lastFingerprint = Fingerprint();
+    _lastFingerprint = TakeFingerprint();
 }
 
 void LayoutGroup::Place(RectTransform& child, Vector2 offset, Vector2 size) const {

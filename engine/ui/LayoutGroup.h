@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Vector2.h"
+#include "engine/Weak.h"
 #include "engine/ui/LayoutAlignment.h"
 #include "engine/ui/LayoutPadding.h"
 
@@ -47,14 +48,19 @@ protected:
 
 private:
     std::vector<RectTransform*> LayoutChildren() const;
-    /// What a rebuild depends on besides the settings: the group's size (first, with no child)
-    /// and each placed child with its size.
-    std::vector<std::pair<const RectTransform*, Vector2>> Fingerprint() const;
+    /// What a rebuild depends on besides the settings: the group's size and each placed child
+    /// (by handle, so a new child that reuses a dead one's memory still counts as new) with its size.
+    struct Fingerprint {
+        Vector2 GroupSize;
+        std::vector<std::pair<Weak<RectTransform>, Vector2>> Children;
+        bool SameAs(const Fingerprint& other) const;
+    };
+    Fingerprint TakeFingerprint() const;
 
     LayoutPadding _padding;
     LayoutAlignment _alignment = LayoutAlignment::UpperLeft;
     bool _dirty = true;
-    std::vector<std::pair<const RectTransform*, Vector2>> _lastFingerprint;
+    Fingerprint _lastFingerprint;
 };
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiFixture.h"
 
@@ -237,6 +238,38 @@ TEST_F(CanvasTest, WorldSpaceCanvasDrawsThroughTheFramesCamera) {
     auto bounds = LitBounds(frame, {0, 0, 720, 1280}, [](Pixel p) { return p.r > 200; });
     ASSERT_TRUE(bounds);
     EXPECT_EQ(*bounds, (Rect{424, 576, 128, 128})) << "one world unit square centred one unit right of centre";
+}
+
+TEST_F(CanvasTest, TextScalesWithTheCanvasAndTypesCharacterByCharacter) {
+    GameObject& object = Element(*canvasObject, "label", {{0, 1}, {0, 1}, {0, 1}, {600, 100}, {20, -20}});
+    Text& label = object.AddComponent<Text>();
+    label.SetText("WWWW");
+    label.SetFontSize(40);
+    auto bright = [](Pixel p) { return p.r > 128 && p.g > 128 && p.b > 128; };
+    auto textBounds = [&] {
+        painter.Clear(Background);
+        return LitBounds(DrawOverlay(), {0, 0, 720, 1280}, bright);
+    };
+
+    auto full = textBounds();
+    ASSERT_TRUE(full);
+    EXPECT_GE(full->x, 20);
+    EXPECT_LT(full->x, 26) << "starts at the rectangle's left edge";
+    label.SetVisibleCharacters(2);
+    auto half = textBounds();
+    ASSERT_TRUE(half);
+    EXPECT_EQ(half->x, full->x) << "typed characters stay where the whole text puts them";
+    EXPECT_NEAR(half->width, full->width / 2, 4);
+    label.SetVisibleCharacters(0);
+    EXPECT_FALSE(textBounds());
+
+    label.SetVisibleCharacters(-1);
+    platform.SetScreenSize({1080, 1920}); // 1.5 px per unit
+    SetScreen(1080, 1920);
+    auto scaled = textBounds();
+    ASSERT_TRUE(scaled);
+    EXPECT_NEAR(scaled->width, full->width * 1.5f, 4) << "the font grows with the canvas";
+    EXPECT_NEAR(scaled->x, 30, 6);
 }
 
 } // namespace
