@@ -31,9 +31,10 @@ struct Screen;
 /// order (an object's graphics, then its children: later children on top), multiplied by the
 /// CanvasGroup alphas above them and cut to the viewports of scroll views. Inactive objects,
 /// objects without a RectTransform and objects carrying a canvas of their own are skipped with
-/// everything below them (a nested canvas draws itself).
+/// everything below them (a nested canvas draws itself). Rectangles are sized from the engine's
+/// screen (Engine::GetScreen), which the render context's screen is expected to match.
 class Canvas : public Renderer {
-public:
+  public:
     CanvasRenderMode RenderMode() const { return _mode; }
     void SetRenderMode(CanvasRenderMode mode) { _mode = mode; }
     /// The layout's design size in canvas units. Default 720 × 1280; sizes <= 0 become 1.
@@ -78,11 +79,11 @@ public:
     void Draw(RenderContext& context) override;
     bool IsScreenOverlay() const override { return _mode == CanvasRenderMode::ScreenSpaceOverlay; }
 
-protected:
+  protected:
     /// Gives the canvas's object its rect transform.
     void OnCreate() override;
 
-private:
+  private:
     struct Walk;
     std::vector<const GameObject*> Viewports() const;
     void DrawObject(GameObject& object, float alpha, const Walk& walk);

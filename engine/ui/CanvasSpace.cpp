@@ -13,11 +13,13 @@ namespace engine {
 
 CanvasSpace::CanvasSpace(const Canvas& canvas, const Screen& screen, const Camera* camera)
     : _canvas(canvas), _screen(screen), _camera(camera),
-      _overlay(canvas.RenderMode() == CanvasRenderMode::ScreenSpaceOverlay), _scale(canvas.ScaleFactor(screen)) {}
+      _overlay(canvas.RenderMode() == CanvasRenderMode::ScreenSpaceOverlay),
+      _scale(canvas.ScaleFactor(screen)) {}
 
 Vector2 CanvasSpace::CanvasToScreen(Vector2 canvasPoint) const {
     if (_overlay || !_camera) {
-        return {_screen.Size.width / 2.0f + canvasPoint.x * _scale, _screen.Size.height / 2.0f - canvasPoint.y * _scale};
+        return {_screen.Size.width / 2.0f + canvasPoint.x * _scale,
+                _screen.Size.height / 2.0f - canvasPoint.y * _scale};
     }
     Vector2 world = _canvas.GetGameObject().GetTransform().TransformPoint(canvasPoint);
     return _camera->WorldToScreenPoint(world, _screen);

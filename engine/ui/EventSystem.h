@@ -40,7 +40,7 @@ class GameObject;
 ///   finger was over. Canceled does the same without the click.
 /// Every handler call is a callback boundary: an exception is logged and delivery carries on.
 class EventSystem final : public IFrameSystem {
-public:
+  public:
     explicit EventSystem(Engine& engine) : _engine(engine) {}
 
     /// In FramePhase::Input: processes Engine::GetInput().Touches().
@@ -61,7 +61,7 @@ public:
     float DragThreshold() const { return _dragThreshold; }
     void SetDragThreshold(float pixels) { _dragThreshold = pixels < 0 ? 0 : pixels; }
 
-private:
+  private:
     struct Pointer {
         PointerEventData Data;
         Weak<GameObject> Captured;

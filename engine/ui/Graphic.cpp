@@ -11,8 +11,12 @@ Color Graphic::DrawnColor(float groupAlpha) const {
     return c;
 }
 
-void Graphic::OnCreate() { RectTransform::Of(GetGameObject()); }
+void Graphic::OnCreate() {
+    RectTransform::Of(GetGameObject());
+}
 
-RectTransform& Graphic::GetRectTransform() const { return RectTransform::Of(GetGameObject()); }
+RectTransform& Graphic::GetRectTransform() const {
+    return RectTransform::Of(GetGameObject());
+}
 
 } // namespace engine

@@ -4,10 +4,11 @@
 
 namespace engine {
 
-/// A UI component that wants to know when the finger left this object and its children, or lifted while over them. The EventSystem calls it on enabled components
-/// of active objects that no non-interactable CanvasGroup covers.
+/// A UI component that wants to know when the finger left this object and its children, or lifted while over
+/// them. The EventSystem calls it on enabled components of active objects that no non-interactable
+/// CanvasGroup covers.
 class IPointerExitHandler {
-public:
+  public:
     virtual ~IPointerExitHandler() = default;
     virtual void OnPointerExit(const PointerEventData& eventData) = 0;
 };

@@ -4,10 +4,11 @@
 
 namespace engine {
 
-/// A UI component that wants to know when the finger that went down on this object lifted (wherever it is now). The EventSystem calls it on enabled components
-/// of active objects that no non-interactable CanvasGroup covers.
+/// A UI component that wants to know when the finger that went down on this object lifted (wherever it is
+/// now). The EventSystem calls it on enabled components of active objects that no non-interactable
+/// CanvasGroup covers.
 class IPointerUpHandler {
-public:
+  public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(const PointerEventData& eventData) = 0;
 };

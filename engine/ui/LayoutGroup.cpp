@@ -3,7 +3,6 @@
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
-
 namespace engine {
 
 void LayoutGroup::SetPadding(LayoutPadding padding) {
@@ -26,7 +25,8 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
 
 LayoutGroup::Fingerprint LayoutGroup::TakeFingerprint() const {
     Fingerprint print{RectTransform::Of(GetGameObject()).Size(), {}};
-    for (RectTransform* child : LayoutChildren()) print.Children.emplace_back(child->GetWeakAs<RectTransform>(), child->Size());
+    for (RectTransform* child : LayoutChildren())
+        print.Children.emplace_back(child->GetWeakAs<RectTransform>(), child->Size());
     return print;
 }
 
@@ -35,12 +35,15 @@ bool LayoutGroup::Fingerprint::SameAs(const Fingerprint& other) const {
     for (std::size_t i = 0; i < Children.size(); ++i) {
         const auto& a = Children[i].first.Token();
         const auto& b = other.Children[i].first.Token();
-        if (a.owner_before(b) || b.owner_before(a) || Children[i].second != other.Children[i].second) return false;
+        if (a.owner_before(b) || b.owner_before(a) || Children[i].second != other.Children[i].second)
+            return false;
     }
     return true;
 }
 
-bool LayoutGroup::IsDirty() const { return _dirty || !TakeFingerprint().SameAs(_lastFingerprint); }
+bool LayoutGroup::IsDirty() const {
+    return _dirty || !TakeFingerprint().SameAs(_lastFingerprint);
+}
 
 void LayoutGroup::Rebuild() {
     Vector2 size = RectTransform::Of(GetGameObject()).Size();
@@ -54,8 +57,8 @@ void LayoutGroup::Place(RectTransform& child, Vector2 offset, Vector2 size) cons
     child.SetAnchors({0, 1}, {0, 1});
     child.SetSizeDelta(size);
     Vector2 pivot = child.Pivot();
-    child.SetAnchoredPosition({_padding.Left + offset.x + pivot.x * size.x,
-                               -(_padding.Top + offset.y + (1 - pivot.y) * size.y)});
+    child.SetAnchoredPosition(
+        {_padding.Left + offset.x + pivot.x * size.x, -(_padding.Top + offset.y + (1 - pivot.y) * size.y)});
 }
 
 float LayoutGroup::AlignmentFraction(bool horizontal) const {
@@ -67,7 +70,8 @@ float LayoutGroup::AlignmentFraction(bool horizontal) const {
 void LayoutGroup::ArrangeInLine(const std::vector<RectTransform*>& children, Vector2 inner, bool horizontal,
                                 float spacing) const {
     float length = 0;
-    for (RectTransform* child : children) length += horizontal ? child->Size().x : child->Size().y;
+    for (RectTransform* child : children)
+        length += horizontal ? child->Size().x : child->Size().y;
     if (!children.empty()) length += spacing * static_cast<float>(children.size() - 1);
     float along = ((horizontal ? inner.x : inner.y) - length) * AlignmentFraction(horizontal);
     float acrossFraction = AlignmentFraction(!horizontal);

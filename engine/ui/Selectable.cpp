@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void Selectable::OnCreate() { RefreshLook(); }
+void Selectable::OnCreate() {
+    RefreshLook();
+}
 
 void Selectable::OnDisable() {
     _pointerDown = false;
@@ -14,7 +16,9 @@ void Selectable::OnDisable() {
     RefreshLook();
 }
 
-void Selectable::LateUpdate() { RefreshLook(); }
+void Selectable::LateUpdate() {
+    RefreshLook();
+}
 
 void Selectable::SetInteractable(bool interactable) {
     _interactable = interactable;

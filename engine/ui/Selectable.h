@@ -21,7 +21,7 @@ class Selectable : public Component,
                    public IPointerUpHandler,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
-public:
+  public:
     /// Its own flag (default true).
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable);
@@ -47,7 +47,7 @@ public:
     void OnPointerEnter(const PointerEventData& eventData) override;
     void OnPointerExit(const PointerEventData& eventData) override;
 
-protected:
+  protected:
     void OnCreate() override;
     void OnDisable() override;
     /// Keeps the look in step with CanvasGroups, which do not announce their changes.
@@ -55,7 +55,7 @@ protected:
     /// Sets the target's tint for the current state.
     void RefreshLook();
 
-private:
+  private:
     bool _interactable = true;
     bool _pointerDown = false;
     bool _pointerInside = false;

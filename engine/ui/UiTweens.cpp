@@ -37,8 +37,10 @@ Tween UiTweens::AnchorMoveX(RectTransform& rect, float to, double duration) {
     TweenScheduler* tweens = SchedulerOf(rect);
     if (!tweens) return {};
     return Bound(tweens->FloatTo([&rect] { return rect.AnchoredPosition().x; },
-                                 [&rect](float x) { rect.SetAnchoredPosition({x, rect.AnchoredPosition().y}); }, to,
-                                 duration),
+                                 [&rect](float x) {
+                                     rect.SetAnchoredPosition({x, rect.AnchoredPosition().y});
+                                 },
+                                 to, duration),
                  rect);
 }
 
@@ -46,15 +48,18 @@ Tween UiTweens::AnchorMoveY(RectTransform& rect, float to, double duration) {
     TweenScheduler* tweens = SchedulerOf(rect);
     if (!tweens) return {};
     return Bound(tweens->FloatTo([&rect] { return rect.AnchoredPosition().y; },
-                                 [&rect](float y) { rect.SetAnchoredPosition({rect.AnchoredPosition().x, y}); }, to,
-                                 duration),
+                                 [&rect](float y) {
+                                     rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});
+                                 },
+                                 to, duration),
                  rect);
 }
 
 Tween UiTweens::Size(RectTransform& rect, Vector2 to, double duration) {
     TweenScheduler* tweens = SchedulerOf(rect);
     if (!tweens) return {};
-    return Bound(tweens->VectorTo([&rect] { return rect.Size(); }, [&rect](Vector2 v) { rect.SetSize(v); }, to, duration),
+    return Bound(tweens->VectorTo([&rect] { return rect.Size(); }, [&rect](Vector2 v) { rect.SetSize(v); },
+                                  to, duration),
                  rect);
 }
 
@@ -69,8 +74,8 @@ Tween UiTweens::FillAmount(UIImage& image, float to, double duration) {
 Tween UiTweens::Fade(CanvasGroup& group, float to, double duration) {
     TweenScheduler* tweens = SchedulerOf(group);
     if (!tweens) return {};
-    return Bound(tweens->FloatTo([&group] { return group.Alpha(); }, [&group](float v) { group.SetAlpha(v); }, to,
-                                 duration),
+    return Bound(tweens->FloatTo([&group] { return group.Alpha(); }, [&group](float v) { group.SetAlpha(v); },
+                                 to, duration),
                  group);
 }
 

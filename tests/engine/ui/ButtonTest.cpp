@@ -19,10 +19,11 @@ constexpr Vector2 Centre{360, 640};
 constexpr double FrameTime = 1.0 / 60;
 
 class ButtonTest : public UiFixture {
-protected:
+  protected:
     ButtonTest() {
         engine.AddSystem(events);
-        GameObject& object = Element(*canvasObject, "button", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0}});
+        GameObject& object =
+            Element(*canvasObject, "button", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0}});
         image = &object.AddComponent<UIImage>();
         button = &object.AddComponent<Button>();
     }
@@ -112,9 +113,10 @@ TEST_F(ButtonTest, PressedAndDisabledLooksTintTheImage) {
 }
 
 class ToggleTest : public ButtonTest {
-protected:
+  protected:
     ToggleTest() {
-        GameObject& object = Element(*canvasObject, "toggle", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {0, 300}});
+        GameObject& object = Element(*canvasObject, "toggle",
+                                     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {0, 300}});
         object.AddComponent<UIImage>();
         toggle = &object.AddComponent<Toggle>();
         GameObject& check = Element(object, "check", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {0, 0}});

@@ -36,23 +36,36 @@ TEST_F(RectTransformTest, AnchorsAndPivotsPlaceTheRectangleOnTwoPhoneShapes) {
         Rect onTallScreen;      // 1080 × 2400, matching width: 1.5 px per unit, canvas 720 × 1600
     };
     const Case cases[] = {
-        {"centred point, centred pivot", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0}},
-         {260, 590, 200, 100}, {390, 1125, 300, 150}},
-        {"stretched with 20 units of margin", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -40}, {0, 0}},
-         {20, 20, 680, 1240}, {30, 30, 1020, 2340}},
-        {"upper-left corner, pivot (0, 1)", {{0, 1}, {0, 1}, {0, 1}, {100, 50}, {10, -20}},
-         {10, 20, 100, 50}, {15, 30, 150, 75}},
-        {"lower-right corner, pivot (1, 0)", {{1, 0}, {1, 0}, {1, 0}, {100, 50}, {-10, 10}},
-         {610, 1220, 100, 50}, {915, 2310, 150, 75}},
-        {"top bar stretched across, pivot (0.5, 1)", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 120}, {0, 0}},
-         {0, 0, 720, 120}, {0, 0, 1080, 180}},
-        {"centred point, pivot (0, 0)", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {0, 0}},
-         {360, 540, 100, 100}, {540, 1050, 150, 150}},
+        {"centred point, centred pivot",
+         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0}},
+         {260, 590, 200, 100},
+         {390, 1125, 300, 150}},
+        {"stretched with 20 units of margin",
+         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -40}, {0, 0}},
+         {20, 20, 680, 1240},
+         {30, 30, 1020, 2340}},
+        {"upper-left corner, pivot (0, 1)",
+         {{0, 1}, {0, 1}, {0, 1}, {100, 50}, {10, -20}},
+         {10, 20, 100, 50},
+         {15, 30, 150, 75}},
+        {"lower-right corner, pivot (1, 0)",
+         {{1, 0}, {1, 0}, {1, 0}, {100, 50}, {-10, 10}},
+         {610, 1220, 100, 50},
+         {915, 2310, 150, 75}},
+        {"top bar stretched across, pivot (0.5, 1)",
+         {{0, 1}, {1, 1}, {0.5f, 1}, {0, 120}, {0, 0}},
+         {0, 0, 720, 120},
+         {0, 0, 1080, 180}},
+        {"centred point, pivot (0, 0)",
+         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {0, 0}},
+         {360, 540, 100, 100},
+         {540, 1050, 150, 150}},
     };
     for (const Case& c : cases) {
         GameObject& element = Element(*canvasObject, c.name, c.placement);
         SetScreen(720, 1280);
-        ExpectRectNear(ScreenRect(RectOf(element)), c.onReferenceScreen, std::string(c.name) + " on 720 x 1280");
+        ExpectRectNear(ScreenRect(RectOf(element)), c.onReferenceScreen,
+                       std::string(c.name) + " on 720 x 1280");
         SetScreen(1080, 2400);
         ExpectRectNear(ScreenRect(RectOf(element)), c.onTallScreen, std::string(c.name) + " on 1080 x 2400");
     }
@@ -60,12 +73,14 @@ TEST_F(RectTransformTest, AnchorsAndPivotsPlaceTheRectangleOnTwoPhoneShapes) {
 
 TEST_F(RectTransformTest, ChildrenFollowTheirParentsRectangle) {
     SetScreen(720, 1280);
-    GameObject& panel = Element(*canvasObject, "panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200}, {-200, -100}});
+    GameObject& panel =
+        Element(*canvasObject, "panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200}, {-200, -100}});
     GameObject& inner = Element(panel, "inner", {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {-10, -10}, {0, 0}});
     ExpectRectNear(ScreenRect(RectOf(inner)), {165, 545, 190, 190}, "left half of the panel, 5 units inside");
 
     RectOf(panel).SetSizeDelta({600, 200});
-    ExpectRectNear(ScreenRect(RectOf(inner)), {165, 545, 290, 190}, "the stretched half grows with its parent");
+    ExpectRectNear(ScreenRect(RectOf(inner)), {165, 545, 290, 190},
+                   "the stretched half grows with its parent");
     EXPECT_NEAR(RectOf(inner).Size().x, 290, Tolerance);
 }
 
@@ -74,8 +89,9 @@ TEST_F(RectTransformTest, SafeAreaAnchorsKeepPanelsInsideTheInsets) {
     SetScreen(1080, 2400, insets);
     // What a safe-area panel does: anchors from the safe rectangle, in canvas fractions (y up).
     const float height = 2400;
-    GameObject& safe = Element(*canvasObject, "safe",
-                               {{0, insets.bottom / height}, {1, 1 - insets.top / height}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    GameObject& safe =
+        Element(*canvasObject, "safe",
+                {{0, insets.bottom / height}, {1, 1 - insets.top / height}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     GameObject& title = Element(safe, "title", {{0, 1}, {0, 1}, {0, 1}, {100, 50}, {0, 0}});
     GameObject& bar = Element(safe, "bar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {0, 0}});
 
@@ -101,7 +117,8 @@ TEST_F(RectTransformTest, OffsetsMoveOneCornerAndKeepTheOther) {
 }
 
 TEST_F(RectTransformTest, MovesOfTheTransformBecomeMovesOfTheAnchoredPosition) {
-    GameObject& knob = Element(*canvasObject, "knob", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {50, 50}, {40, 0}});
+    GameObject& knob =
+        Element(*canvasObject, "knob", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {50, 50}, {40, 0}});
     RectTransform& rect = RectOf(knob);
     Transform& transform = knob.GetTransform();
     EXPECT_EQ(transform.LocalPosition(), Vector2(-320, 0)) << "pivot relative to the canvas centre";
@@ -115,10 +132,12 @@ TEST_F(RectTransformTest, MovesOfTheTransformBecomeMovesOfTheAnchoredPosition) {
 }
 
 TEST_F(RectTransformTest, LocalPointsRoundTripThroughRotationAndScale) {
-    GameObject& ring = Element(*canvasObject, "ring", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200}, {100, 0}});
+    GameObject& ring =
+        Element(*canvasObject, "ring", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200}, {100, 0}});
     ring.GetTransform().SetLocalRotation(90);
     ring.GetTransform().SetLocalScale({2, 2});
-    GameObject& button = Element(ring, "button", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {20, 20}, {0, 50}});
+    GameObject& button =
+        Element(ring, "button", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {20, 20}, {0, 50}});
 
     Vector2 canvasPoint = RectOf(button).LocalToCanvasPoint({0, 0});
     EXPECT_NEAR(canvasPoint.x, 0, Tolerance) << "50 up, doubled and turned a quarter left: 100 to the left";

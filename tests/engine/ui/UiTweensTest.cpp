@@ -1,9 +1,9 @@
+#include "engine/ui/UiTweens.h"
 #include "engine/LogCapture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiFixture.h"
-#include "engine/ui/UiTweens.h"
 
 using namespace engine;
 using namespace engine::testing;
@@ -13,9 +13,10 @@ namespace {
 constexpr double FrameTime = 1.0 / 60;
 
 class UiTweensTest : public UiFixture {
-protected:
+  protected:
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(FrameTime);
+        for (int i = 0; i < n; ++i)
+            engine.Frame(FrameTime);
     }
 };
 
