@@ -120,6 +120,14 @@ TEST_F(CanvasTest, WorldSpaceCanvasIsPlacedByItsTransformAndSeenThroughTheCamera
     EXPECT_NEAR(corners[2].x, 2, 1e-5f);
     EXPECT_NEAR(corners[2].y, 1.5f, 1e-5f);
 
+    // Objects on the board are in true world units through the transform hierarchy.
+    GameObject& menu = Element(*canvasObject, "menu", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10}, {25, 0}});
+    EXPECT_NEAR(menu.GetTransform().Position().x, 1.5f, 1e-5f);
+    EXPECT_NEAR(menu.GetTransform().Position().y, 1, 1e-5f);
+    menu.GetTransform().SetPosition({0, 2}); // over a tapped board object
+    EXPECT_NEAR(RectOf(menu).AnchoredPosition().x, -50, 1e-3f);
+    EXPECT_NEAR(RectOf(menu).AnchoredPosition().y, 50, 1e-3f);
+
     canvas->SetRenderMode(CanvasRenderMode::ScreenSpaceOverlay); // switched at run time
     // As an overlay the 100 × 50 reference fills the screen's width: 7.2 px per unit.
     ExpectPointNear(canvas->ScreenToCanvasPoint({616, 448}), {256 / 7.2f, 192 / 7.2f},
