@@ -1,12 +1,9 @@
-#include "Framework/Save/SaveSystem.h"
-#include "RegisterGame.h"
+
+#include "GameBoot.h"
 
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/Haptics.h"
 
 #include <CLI/CLI.hpp>
 
@@ -51,16 +48,8 @@ int main(int argc, char** argv) {
     auto assets = FindAssets(options, argv[0]);
     if (!assets) return 1;
 
-    SaveSystem::SetPersistentDataPath(*dataFolder);
     engine::Engine engine;
-    engine.SetDataFolder(*dataFolder);
-    engine.Assets().SetRoot(*assets);
-    engine.SetPreferences(std::make_unique<engine::PreferenceStore>(*dataFolder));
-    engine.Analytics().SetFolder(*dataFolder);
-    engine.SetAudio(std::make_unique<engine::AudioSystem>(engine::AudioOptions{*assets / "sounds", options.Headless}));
-    engine.SetHaptics(std::make_unique<engine::Haptics>(options.Headless));
-    RegisterGame(engine);
-    engine.Boot(FirstSceneName);
+    BootGame(engine, {*dataFolder, *assets, options.Headless});
     for (long frame = 0; !engine.QuitRequested() && (options.Frames < 0 || frame < options.Frames); ++frame)
         engine.Frame(1.0 / 60);
     engine.Shutdown();

@@ -28,6 +28,9 @@ void Start() {
 void Stop() {
     IMG_Quit();
     TTF_Quit();
+    // SDL keeps per-thread state (its error texts) and its desktop-bus connection until SDL_Quit;
+    // only call it when no other part of the engine (audio, the window) still has a subsystem open.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 } // namespace

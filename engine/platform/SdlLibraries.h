@@ -8,7 +8,7 @@ class SdlLibraries {
 public:
     /// Starts the libraries on the first instance; throws std::runtime_error when one cannot start.
     SdlLibraries();
-    /// Shuts the libraries down with the last instance.
+    /// Shuts the libraries down with the last instance, and SDL itself when no subsystem is left open.
     ~SdlLibraries();
     SdlLibraries(const SdlLibraries&) = delete;
     SdlLibraries& operator=(const SdlLibraries&) = delete;

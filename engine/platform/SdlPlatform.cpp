@@ -49,6 +49,7 @@ SdlPlatform::SdlPlatform(const SdlPlatformOptions& options) : _insets(options.Sa
         SDL_Renderer* renderer = CreateRenderer(_window, options.VSync);
         if (!renderer) Fail("no renderer");
         _renderer = std::make_unique<Renderer2D>(renderer, frame);
+        _renderer->ReleaseFrame();
     } catch (...) {
         Close();
         throw;
@@ -95,6 +96,7 @@ void SdlPlatform::Present() {
 
 PlatformEvents SdlPlatform::PollEvents() {
     PlatformEvents events;
+    _renderer->ReleaseFrame();
     SDL_Event event;
     while (SDL_PollEvent(&event)) Translate(event, events);
     return events;

@@ -16,7 +16,7 @@ struct RenderContext {
     Screen ScreenInfo;
     /// Unscaled seconds since start, for effects that animate while the game is paused.
     double UnscaledTime = 0;
-    /// The game's sprites for renderers that draw them by name; null when the frame has none.
+    /// The game's sprites by name; null when the frame has none (sprite-drawing renderers then skip).
     TextureCache* Sprites = nullptr;
 };
 

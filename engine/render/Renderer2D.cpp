@@ -127,20 +127,21 @@ void Renderer2D::CreateFrame(PixelSize size) {
     _frame = std::make_unique<Texture>(frame, size, _alive);
     _frameSize = size;
     _clips.clear();
-    SDL_SetRenderTarget(_renderer, frame);
+    _frameBound = false;
     Clear(Color::Black());
 }
 
 void Renderer2D::SetFrameSize(PixelSize size) { CreateFrame(size); }
 
 void Renderer2D::Clear(Color color) {
+    BindFrame();
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(_renderer);
 }
 
 void Renderer2D::FillRect(const Rect& rect, Color color) {
-    if (ClippedAway() || rect.IsEmpty()) return;
+    if (!ReadyToDraw() || rect.IsEmpty()) return;
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     SDL_FRect r = ToSdl(rect);
@@ -156,7 +157,7 @@ void Renderer2D::CopyRegion(const Texture& texture, int srcX, int srcY, int srcW
 }
 
 void Renderer2D::FillRoundedRect(const Rect& rect, float radius, Color color) {
-    if (ClippedAway()) return;
+    if (!ReadyToDraw()) return;
     int x0 = Round(rect.x), y0 = Round(rect.y), x1 = Round(rect.Right()), y1 = Round(rect.Bottom());
     int w = x1 - x0, h = y1 - y0;
     if (w <= 0 || h <= 0) return;
@@ -178,7 +179,7 @@ void Renderer2D::FillRoundedRect(const Rect& rect, float radius, Color color) {
 }
 
 void Renderer2D::OutlineRoundedRect(const Rect& rect, float radius, float thickness, Color color) {
-    if (ClippedAway()) return;
+    if (!ReadyToDraw()) return;
     int x0 = Round(rect.x), y0 = Round(rect.y), x1 = Round(rect.Right()), y1 = Round(rect.Bottom());
     int w = x1 - x0, h = y1 - y0;
     if (w <= 0 || h <= 0) return;
@@ -205,7 +206,7 @@ void Renderer2D::OutlineRoundedRect(const Rect& rect, float radius, float thickn
 }
 
 void Renderer2D::FillCircle(Vector2 center, float radius, Color color) {
-    if (ClippedAway() || radius <= 0) return;
+    if (!ReadyToDraw() || radius <= 0) return;
     const Texture* disc = _shapes->Disc(std::max(1, Round(radius)));
     if (!disc) return;
     SetTint(*disc, color);
@@ -214,7 +215,7 @@ void Renderer2D::FillCircle(Vector2 center, float radius, Color color) {
 }
 
 void Renderer2D::DrawRing(Vector2 center, float radius, float thickness, Color color) {
-    if (ClippedAway() || radius <= 0 || thickness <= 0) return;
+    if (!ReadyToDraw() || radius <= 0 || thickness <= 0) return;
     const Texture* ring = _shapes->Ring(std::max(1, Round(radius)), std::max(1, Round(thickness)));
     if (!ring) return;
     SetTint(*ring, color);
@@ -227,7 +228,7 @@ void Renderer2D::DrawLineStrip(std::span<const Vector2> points, float width, Col
 }
 
 void Renderer2D::DrawLineStrip(std::span<const Vector2> points, float width, Color startColor, Color endColor) {
-    if (ClippedAway() || width <= 0) return;
+    if (!ReadyToDraw() || width <= 0) return;
     std::vector<Vector2> strip;
     for (Vector2 p : points) {
         if (strip.empty() || (p - strip.back()).SqrLength() > 1e-8f) strip.push_back(p);
@@ -271,7 +272,7 @@ void Renderer2D::DrawLineStrip(std::span<const Vector2> points, float width, Col
 }
 
 void Renderer2D::DrawTexture(const Texture& texture, const Rect& destination, const TextureDrawOptions& options) {
-    if (ClippedAway() || destination.IsEmpty()) return;
+    if (!ReadyToDraw() || destination.IsEmpty()) return;
     SetTint(texture, options.Tint);
     SDL_FRect dst = ToSdl(destination);
     if (options.RotationDegrees == 0 && !options.FlipX && !options.FlipY) {
@@ -288,7 +289,7 @@ void Renderer2D::DrawTexture(const Texture& texture, const Rect& destination, co
 void Renderer2D::DrawTextureFilled(const Texture& texture, const Rect& destination, const ImageFill& fill,
                                    Color tint) {
     float amount = std::clamp(fill.Amount, 0.0f, 1.0f);
-    if (ClippedAway() || destination.IsEmpty() || amount <= 0) return;
+    if (!ReadyToDraw() || destination.IsEmpty() || amount <= 0) return;
     if (amount >= 1) {
         DrawTexture(texture, destination, {.Tint = tint});
         return;
@@ -316,7 +317,7 @@ void Renderer2D::DrawTexturedPolygon(const Texture& texture, const Rect& destina
 }
 
 void Renderer2D::DrawText(std::string_view text, const Rect& box, const TextStyle& style) {
-    if (ClippedAway() || text.empty() || style.VisibleCharacters == 0) return;
+    if (!ReadyToDraw() || text.empty() || style.VisibleCharacters == 0) return;
     Font* font = _fonts.Get(style.Face, Round(style.Size));
     if (!font) return;
     TextLayout layout = TextLayout::Build(*font, text, style.Wrap ? box.width : 0, style.LineSpacing);
@@ -376,9 +377,20 @@ Rect Renderer2D::CurrentClip() const {
     return {0, 0, float(_frameSize.width), float(_frameSize.height)};
 }
 
-bool Renderer2D::ClippedAway() const { return !_clips.empty() && _clips.back().IsEmpty(); }
+bool Renderer2D::ReadyToDraw() {
+    BindFrame();
+    return _clips.empty() || !_clips.back().IsEmpty();
+}
 
-void Renderer2D::ApplyClip() {
+void Renderer2D::BindFrame() const {
+    if (_frameBound) return;
+    SDL_SetRenderTarget(_renderer, _frame->Handle());
+    _frameBound = true;
+    ApplyClip();
+}
+
+void Renderer2D::ApplyClip() const {
+    if (!_frameBound) return;
     if (_clips.empty()) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
@@ -389,6 +401,7 @@ void Renderer2D::ApplyClip() {
 }
 
 Image Renderer2D::ReadPixels() const {
+    BindFrame();
     std::vector<Pixel> pixels(static_cast<std::size_t>(_frameSize.width) * _frameSize.height);
     if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), _frameSize.width * 4) != 0) {
         Log::ErrorF("Could not read the frame back: {}", SDL_GetError());
@@ -421,8 +434,13 @@ void Renderer2D::PresentFrame(const Rect& outputRect) {
     SDL_FRect destination = ToSdl(outputRect);
     SDL_RenderCopyF(_renderer, _frame->Handle(), nullptr, &destination);
     SDL_RenderPresent(_renderer);
-    SDL_SetRenderTarget(_renderer, _frame->Handle());
-    ApplyClip();
+    _frameBound = false;
+}
+
+void Renderer2D::ReleaseFrame() {
+    if (!_frameBound) return;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    _frameBound = false;
 }
 
 } // namespace engine

@@ -89,13 +89,19 @@ public:
     /// when scaled. nullptr, and the reason in the log, when it cannot.
     std::unique_ptr<Texture> CreateTexture(SDL_Surface* surface, bool smooth);
     /// Engine-internal, for a window: shows the frame scaled into `outputRect` of the renderer's
-    /// output, black around it, then goes back to drawing into the frame.
+    /// output, black around it; the next drawing goes into the frame again.
     void PresentFrame(const Rect& outputRect);
+    /// Engine-internal, for a window: makes the window the renderer's target until the next drawing.
+    /// SDL adjusts touch events to the target's size as they are queued, and with its software
+    /// renderer that would be the frame's size instead of the window's.
+    void ReleaseFrame();
 
 private:
     void CreateFrame(PixelSize size);
-    void ApplyClip();
-    bool ClippedAway() const;
+    void ApplyClip() const;
+    /// Binds the frame and tells whether anything drawn now could show (false inside an empty clip).
+    bool ReadyToDraw();
+    void BindFrame() const;
     void CopyRegion(const Texture& texture, int srcX, int srcY, int srcW, int srcH, int x, int y, int w, int h);
     void DrawTexturedPolygon(const Texture& texture, const Rect& destination, std::span<const Vector2> uv,
                              Color tint);
@@ -105,6 +111,7 @@ private:
     std::shared_ptr<const void> _alive;
     PixelSize _frameSize;
     std::unique_ptr<Texture> _frame;
+    mutable bool _frameBound = false;
     std::vector<Rect> _clips;
     FontCache _fonts;
     std::unique_ptr<ShapeCache> _shapes;

@@ -86,10 +86,12 @@ std::unique_ptr<Texture> TextureCache::Load(const std::string& name, PixelSize s
     SDL_Surface* surface = nullptr;
     if (isSvg && (size.width > 0 || size.height > 0)) {
         SDL_RWops* file = SDL_RWFromFile(svg.string().c_str(), "rb");
-        if (file) {
-            surface = IMG_LoadSizedSVG_RW(file, size.width, size.height);
-            SDL_RWclose(file);
-        }
+        if (!file) return Fail(name, SDL_GetError());
+        // The sized loader takes any bytes for an SVG; checking first gives a clear reason for a bad file.
+        bool readable = IMG_isSVG(file);
+        if (readable) surface = IMG_LoadSizedSVG_RW(file, size.width, size.height);
+        SDL_RWclose(file);
+        if (!readable) return Fail(name, fmt::format("{} is not an SVG picture", svg.string()));
     } else {
         surface = IMG_Load((isSvg ? svg : png).string().c_str());
     }

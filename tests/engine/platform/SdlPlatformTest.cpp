@@ -1,5 +1,6 @@
 #include "engine/platform/SdlEventInjector.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/platform/ThirdPartyLeaks.h"
 #include "engine/platform/XvfbDisplay.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer2D.h"
@@ -11,6 +12,8 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 using namespace engine;
 using namespace engine::testing;
@@ -34,16 +37,25 @@ TEST(SdlPlatformSizing, LetterboxCentresTheFrame) {
     EXPECT_EQ(SdlPlatform::Letterbox({720, 1280}, {360, 1000}), (Rect{0, 180, 360, 640}));
 }
 
-class SdlPlatformTest : public ::testing::Test {
+// Each test runs on SDL's first choice of renderer (OpenGL where there is one) and on its software
+// renderer, the fallback on machines without graphics drivers.
+class SdlPlatformTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         if (!display.Available()) GTEST_SKIP() << display.Problem();
+        if (std::string_view(GetParam()) == "software") setenv("SDL_RENDER_DRIVER", "software", 1);
         try {
             platform = std::make_unique<SdlPlatform>(SdlPlatformOptions{.SafeInsets = {0, 60, 0, 40}, .VSync = false});
         } catch (const std::runtime_error& error) {
             FAIL() << error.what();
         }
         platform->PollEvents(); // whatever the server said about the new window
+    }
+
+    void TearDown() override {
+        KeepLoadedLibraries();
+        platform.reset();
+        unsetenv("SDL_RENDER_DRIVER");
     }
 
     /// Window coordinates of a frame pixel.
@@ -56,7 +68,7 @@ protected:
     std::unique_ptr<SdlPlatform> platform;
 };
 
-TEST_F(SdlPlatformTest, OpensAPortraitWindowThatFitsTheDesktop) {
+TEST_P(SdlPlatformTest, OpensAPortraitWindowThatFitsTheDesktop) {
     EXPECT_FALSE(platform->IsHeadless());
     EXPECT_EQ(platform->ScreenSize(), (PixelSize{720, 1280}));
     EXPECT_EQ(platform->SafeArea(), (Rect{0, 60, 720, 1180}));
@@ -65,7 +77,7 @@ TEST_F(SdlPlatformTest, OpensAPortraitWindowThatFitsTheDesktop) {
     EXPECT_NEAR(static_cast<float>(window.width) / window.height, 720.0f / 1280, 0.01f);
 }
 
-TEST_F(SdlPlatformTest, ShowsTheSmallSceneAndScreenshotsIt) {
+TEST_P(SdlPlatformTest, ShowsTheSmallSceneAndScreenshotsIt) {
     ScratchFolder folder;
     TextureCache sprites{platform->Renderer(), std::filesystem::path(NIGHTGATE_SOURCE_ASSETS) / "sprites"};
     DrawSmallScene(platform->Renderer(), sprites);
@@ -76,7 +88,7 @@ TEST_F(SdlPlatformTest, ShowsTheSmallSceneAndScreenshotsIt) {
     ExpectSmallScene(*shot);
 }
 
-TEST_F(SdlPlatformTest, TheLeftButtonIsOneFingerInFramePixels) {
+TEST_P(SdlPlatformTest, TheLeftButtonIsOneFingerInFramePixels) {
     SdlEventInjector inject(*platform);
     inject.MousePress(InWindow({360, 640}));
     inject.MouseMove(InWindow({400, 700}));
@@ -95,7 +107,7 @@ TEST_F(SdlPlatformTest, TheLeftButtonIsOneFingerInFramePixels) {
     }
 }
 
-TEST_F(SdlPlatformTest, TouchesArriveOnceEachWithTheirOwnIds) {
+TEST_P(SdlPlatformTest, TouchesArriveOnceEachWithTheirOwnIds) {
     SdlEventInjector inject(*platform);
     inject.FingerDown(501, {0.5f, 0.25f});
     inject.MousePress(InWindow({360, 320}), true, true); // what SDL would make up from that touch
@@ -117,7 +129,7 @@ TEST_F(SdlPlatformTest, TouchesArriveOnceEachWithTheirOwnIds) {
     EXPECT_EQ(events.Touches[3].Phase, TouchPhase::Ended);
 }
 
-TEST_F(SdlPlatformTest, LosingFocusCancelsFingersAndIsReportedOnce) {
+TEST_P(SdlPlatformTest, LosingFocusCancelsFingersAndIsReportedOnce) {
     SdlEventInjector inject(*platform);
     bool start = platform->HasFocus();
     inject.FingerDown(9, {0.5f, 0.5f});
@@ -139,8 +151,11 @@ TEST_F(SdlPlatformTest, LosingFocusCancelsFingersAndIsReportedOnce) {
     EXPECT_TRUE(platform->PollEvents().Touches.empty()) << "a cancelled finger does not end again";
 }
 
-TEST_F(SdlPlatformTest, QuitRequestsAreReported) {
+TEST_P(SdlPlatformTest, QuitRequestsAreReported) {
     SdlEventInjector(*platform).Quit();
     EXPECT_TRUE(platform->PollEvents().QuitRequested);
     EXPECT_FALSE(platform->PollEvents().QuitRequested);
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, SdlPlatformTest, ::testing::Values("default", "software"),
+                         [](const auto& info) { return std::string(info.param); });

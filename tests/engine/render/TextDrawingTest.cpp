@@ -2,6 +2,9 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/PixelAssertions.h"
 #include "engine/render/Renderer2D.h"
+#include "engine/render/TextTextureCache.h"
+
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +111,17 @@ TEST_F(TextDrawingTest, WrapsToTheBoxAndMeasuresTheSame) {
     EXPECT_GT(lit->height, unwrapped.y);
     EXPECT_GT(renderer.MeasureText("Wave", {.Face = FontFace::Bold, .Size = 30}).x,
               renderer.MeasureText("Wave", style).x) << "bold is wider";
+}
+
+TEST_F(TextDrawingTest, KeepsDrawingPastTheCacheOfDrawnLines) {
+    // Damage numbers and timers make new strings all the time; the cache must drop old ones safely.
+    TextStyle style{.Size = 12};
+    for (std::size_t i = 0; i < TextTextureCache::Capacity * 2 + 10; ++i) {
+        renderer.DrawText(std::to_string(i), {0, 0, 100, 20}, style);
+    }
+    auto lit = Draw("Wave 3", {.Size = 40});
+    ASSERT_TRUE(lit.has_value());
+    EXPECT_GT(lit->width, 60);
 }
 
 TEST(TextDrawingFonts, AMissingFontIsReportedOnceAndDrawsNothing) {

@@ -1,0 +1,72 @@
+#include "Game/IdleSystem/IdleSystem.h"
+
+#include "Framework/Save/Hash128Builder.h"
+#include "Game/Upgrades/Upgrades.h"
+#include "Utility/JsonFields.h"
+#include "Utility/StampText.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+#include <chrono>
+
+engine::DateTime IdleSystem::InitialSaveDateTime() {
+    using namespace std::chrono;
+    return engine::DateTime{sys_days{year{1} / January / 1}, 0};
+}
+
+void IdleSystem::Initialize(Upgrades& upgrades) { _upgrades = upgrades.GetWeakAs<Upgrades>(); }
+
+void IdleSystem::OnStart() {
+    if (!HeroIsAvailable) return;
+    Stamp();
+    if (Upgrades* upgrades = _upgrades.Get()) upgrades->OnPurchasedHeroCategory.Subscribe(*this, [this] { OnHeroCategoryPurchased(); });
+}
+
+void IdleSystem::Update() {
+    if (!HeroIsAvailable) return;
+    if (GetTime().TimeSinceStart >= static_cast<double>(_saveTime + SaveFrequency)) Stamp();
+    using namespace std::chrono;
+    auto local = _saveDateTime.Utc + minutes{_saveDateTime.OffsetMinutes};
+    auto date = floor<days>(local);
+    year_month_day ymd{date};
+    hh_mm_ss time{local - date};
+    engine::Log::InfoF("{0} {1} {2} {3} {4}", static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
+                       static_cast<unsigned>(ymd.day()), time.hours().count(), time.minutes().count());
+}
+
+void IdleSystem::OnFocusChanged(bool hasFocus) {
+    if (!hasFocus && HeroIsAvailable) Stamp();
+}
+
+void IdleSystem::OnHeroCategoryPurchased() {
+    if (HeroIsAvailable) return;
+    HeroIsAvailable = true;
+    Stamp();
+}
+
+void IdleSystem::Stamp() {
+    SavedDateTime = StampText::Write(GetEngine()->GetClock().Now());
+    _saveTime = static_cast<float>(GetTime().TimeSinceStart);
+}
+
+Hash128 IdleSystem::GetHash() const { return Hash128Builder().Add(SavedDateTime).Add(HeroIsAvailable).Result(); }
+
+void IdleSystem::LoadState(const std::string& state) {
+    auto json = JsonFields::ParseObject(state);
+    JsonFields::Read(json, "SavedDateTime", SavedDateTime);
+    JsonFields::Read(json, "HeroIsAvailable", HeroIsAvailable);
+    if (SavedDateTime.empty()) return;
+    if (auto stamp = StampText::Read(SavedDateTime)) {
+        _saveDateTime = *stamp;
+        return;
+    }
+    engine::Log::WarningF("The idle stamp {0} cannot be read; it counts as no stamp", SavedDateTime);
+    SavedDateTime.clear();
+}
+
+std::string IdleSystem::SaveState() {
+    nlohmann::ordered_json json;
+    json["SavedDateTime"] = SavedDateTime;
+    json["HeroIsAvailable"] = HeroIsAvailable;
+    return json.dump();
+}

@@ -1,0 +1,17 @@
+#include "Game/Upgrades/TowerLevelInfo.h"
+
+#include "Game/Upgrades/UpgradeInfo.h"
+#include "engine/AssetCache.h"
+
+#include <nlohmann/json.hpp>
+
+void from_json(const nlohmann::json& json, TowerLevelInfo& info) {
+    info._levels.clear();
+    for (auto& level : json.value("Levels", nlohmann::json::array())) {
+        TowerLevelInfo::LevelInfo entry;
+        entry.Price = level.value("Price", entry.Price);
+        for (auto& name : level.value("Upgrades", std::vector<std::string>()))
+            if (auto* upgrade = engine::AssetCache::Resolve<UpgradeInfo>(name)) entry.Upgrades.push_back(upgrade);
+        info._levels.push_back(std::move(entry));
+    }
+}

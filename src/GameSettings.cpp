@@ -1,0 +1,58 @@
+#include "GameSettings.h"
+
+#include "Framework/Save/Hash128Builder.h"
+#include "Utility/JsonFields.h"
+
+void GameSettings::SetSound(bool value) {
+    Sounds.SetValue(value);
+    OnSoundSet.Invoke(value);
+}
+
+void GameSettings::SetMusic(bool value) {
+    Music.SetValue(value);
+    OnMusicSet.Invoke(value);
+}
+
+void GameSettings::SetVibration(bool value) {
+    Vibration.SetValue(value);
+    OnVibrationSet.Invoke(value);
+}
+
+void GameSettings::SetJoyVisibility(bool value) {
+    JoistickVisibility.SetValue(value);
+    OnJoistickSet.Invoke(value);
+}
+
+Hash128 GameSettings::GetHash() const {
+    return Hash128Builder()
+        .Add(Sounds.Value())
+        .Add(Music.Value())
+        .Add(Vibration.Value())
+        .Add(JoistickVisibility.Value())
+        .Result();
+}
+
+void GameSettings::LoadState(const std::string& state) {
+    auto json = JsonFields::ParseObject(state);
+    JsonFields::Read(json, "SavedSounds", SavedSounds);
+    JsonFields::Read(json, "SavedMusic", SavedMusic);
+    JsonFields::Read(json, "SavedVibration", SavedVibration);
+    JsonFields::Read(json, "SavedJoistickVisibility", SavedJoistickVisibility);
+    Sounds.SetValue(SavedSounds);
+    Music.SetValue(SavedMusic);
+    Vibration.SetValue(SavedVibration);
+    JoistickVisibility.SetValue(SavedJoistickVisibility);
+}
+
+std::string GameSettings::SaveState() {
+    SavedSounds = Sounds.Value();
+    SavedMusic = Music.Value();
+    SavedVibration = Vibration.Value();
+    SavedJoistickVisibility = JoistickVisibility.Value();
+    nlohmann::ordered_json json;
+    json["SavedSounds"] = SavedSounds;
+    json["SavedMusic"] = SavedMusic;
+    json["SavedVibration"] = SavedVibration;
+    json["SavedJoistickVisibility"] = SavedJoistickVisibility;
+    return json.dump();
+}

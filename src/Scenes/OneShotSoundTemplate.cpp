@@ -1,0 +1,10 @@
+#include "Scenes/OneShotSoundTemplate.h"
+
+#include "Game/Sounds/OneShotSound.h"
+#include "engine/GameObject.h"
+#include "engine/audio/AudioSource.h"
+
+void BuildOneShotSound(engine::GameObject& root) {
+    root.AddComponent<engine::AudioSource>();
+    root.AddComponent<OneShotSound>();
+}

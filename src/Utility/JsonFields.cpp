@@ -1,0 +1,59 @@
+#include "Utility/JsonFields.h"
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+nlohmann::ordered_json JsonFields::ParseObject(const std::string& text) {
+    auto json = nlohmann::ordered_json::parse(text);
+    if (!json.is_object()) throw std::runtime_error("A saved record must be a JSON object");
+    return json;
+}
+
+const nlohmann::ordered_json* JsonFields::Find(const nlohmann::ordered_json& object, std::string_view key) {
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+bool JsonFields::IsInt32(const nlohmann::ordered_json& value) {
+    if (value.is_number_unsigned())
+        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
+    if (value.is_number_integer()) {
+        auto number = value.get<std::int64_t>();
+        return number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max();
+    }
+    return false;
+}
+
+bool JsonFields::Read(const nlohmann::ordered_json& object, std::string_view key, int& field) {
+    auto* value = Find(object, key);
+    if (!value || !IsInt32(*value)) return false;
+    field = value->get<int>();
+    return true;
+}
+
+bool JsonFields::Read(const nlohmann::ordered_json& object, std::string_view key, bool& field) {
+    auto* value = Find(object, key);
+    if (!value || !value->is_boolean()) return false;
+    field = value->get<bool>();
+    return true;
+}
+
+bool JsonFields::Read(const nlohmann::ordered_json& object, std::string_view key, std::string& field) {
+    auto* value = Find(object, key);
+    if (!value || !value->is_string()) return false;
+    field = value->get<std::string>();
+    return true;
+}
+
+bool JsonFields::Read(const nlohmann::ordered_json& object, std::string_view key, std::vector<std::string>& field) {
+    auto* value = Find(object, key);
+    if (!value || !value->is_array()) return false;
+    std::vector<std::string> items;
+    for (auto& item : *value) {
+        if (!item.is_string()) return false;
+        items.push_back(item.get<std::string>());
+    }
+    field = std::move(items);
+    return true;
+}

@@ -1,0 +1,84 @@
+#include "Framework/Stats/CategoryElementTag.h"
+#include "Framework/Stats/UpgradeTag.h"
+#include "Game/Upgrades/PermanentUpgradeCategoryHolder.h"
+#include "Game/Upgrades/TowerLevelIconData.h"
+#include "Game/Upgrades/TowerLevelInfo.h"
+#include "Game/Upgrades/UpgradeInfo.h"
+#include "RegisterGame.h"
+#include "engine/Engine.h"
+#include "engine/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+/// The game's own upgrade, category and tower-level assets load and fit together.
+class AuthoredUpgradeDataTest : public testing::Test {
+protected:
+    AuthoredUpgradeDataTest() {
+        engine.Assets().SetRoot(NIGHTGATE_SOURCE_ASSETS);
+        RegisterGame(engine);
+    }
+
+    std::set<const UpgradeInfo*> CategorisedUpgrades() {
+        std::set<const UpgradeInfo*> all;
+        for (auto& name : engine.Assets().ListNames<PermanentUpgradeCategoryHolder>())
+            for (auto* upgrade : engine.Assets().Get<PermanentUpgradeCategoryHolder>(name)->Upgrades) all.insert(upgrade);
+        return all;
+    }
+
+    engine::Engine engine;
+    engine::LogCapture log;
+};
+
+TEST_F(AuthoredUpgradeDataTest, EveryCategoryLoadsWithItsUpgradesAndOneIsFree) {
+    auto names = engine.Assets().ListNames<PermanentUpgradeCategoryHolder>();
+    for (const char* expected : {"Ballista", "Teddy", "Plasma", "Pillowguard", "Starling"})
+        EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
+    bool anyFree = false;
+    for (auto& name : names) {
+        auto* holder = engine.Assets().Get<PermanentUpgradeCategoryHolder>(name);
+        ASSERT_NE(holder, nullptr) << name;
+        EXPECT_EQ(holder->Tag, engine.Assets().Get<CategoryElementTag>(name));
+        EXPECT_FALSE(holder->Upgrades.empty()) << name;
+        anyFree = anyFree || holder->Price == 0;
+        for (auto* upgrade : holder->Upgrades) {
+            EXPECT_GT(upgrade->MaxLevel(), 0) << name;
+            EXPECT_GT(upgrade->AdditionPerLevel(), 0.0f) << name;
+            // Costs grow with the level (a cost of 0 marks an upgrade raised only by tower levels).
+            if (upgrade->DefaultCost() > 0) {
+                EXPECT_GT(upgrade->GetCostForLevel(upgrade->MaxLevel() - 1), upgrade->GetCostForLevel(0)) << name;
+            }
+        }
+    }
+    EXPECT_TRUE(anyFree);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(AuthoredUpgradeDataTest, TowerLevelTablesGrowAndNameCategorisedUpgrades) {
+    auto upgrades = CategorisedUpgrades();
+    for (const char* kind : {"Ballista", "Teddy", "Plasma"}) {
+        auto* table = engine.Assets().Get<TowerLevelInfo>(kind);
+        ASSERT_NE(table, nullptr) << kind;
+        ASSERT_GE(table->Levels().size(), 5u) << kind;
+        int previous = 0;
+        for (auto& level : table->Levels()) {
+            EXPECT_GT(level.Price, previous) << kind;
+            previous = level.Price;
+            EXPECT_FALSE(level.Upgrades.empty()) << kind;
+            for (auto* upgrade : level.Upgrades) EXPECT_TRUE(upgrades.count(upgrade)) << kind;
+        }
+        auto* milestones = engine.Assets().Get<TowerLevelIconData>(kind);
+        ASSERT_NE(milestones, nullptr) << kind;
+        ASSERT_GE(milestones->IconDatas.size(), 1u) << kind;
+        for (auto& row : milestones->IconDatas) {
+            EXPECT_EQ(row.InfoA.rfind(std::string(kind) + "Evolution", 0), 0u) << row.InfoA;
+            EXPECT_EQ(row.InfoB.rfind(std::string(kind) + "Evolution", 0), 0u) << row.InfoB;
+            EXPECT_GE(row.UpgradeLevel, 1);
+            EXPECT_LE(row.UpgradeLevel, static_cast<int>(table->Levels().size()));
+        }
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
