@@ -1,0 +1,22 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+Color Graphic::DrawnColor(float groupAlpha) const {
+    Color c = _color * _stateTint;
+    c.a *= groupAlpha;
+    return c;
+}
+
+void Graphic::OnCreate() {
+    RectTransform::Of(GetGameObject());
+}
+
+RectTransform& Graphic::GetRectTransform() const {
+    return RectTransform::Of(GetGameObject());
+}
+
+} // namespace engine
