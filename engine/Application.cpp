@@ -21,11 +21,15 @@ Application::Application(Engine& engine, const ApplicationOptions& options)
     : Application(engine, CreatePlatform(options), options.SpriteFolder) {}
 
 Application::Application(Engine& engine, std::unique_ptr<IPlatform> platform, std::filesystem::path spriteFolder)
-    : _engine(engine), _platform(std::move(platform)), _rendering(Require(_platform).Renderer(), std::move(spriteFolder)) {
+    : _engine(engine), _platform(std::move(platform)), _events(engine), _rendering(Require(_platform).Renderer(), std::move(spriteFolder)) {
+    _engine.AddSystem(_events);
     _engine.AddSystem(_rendering);
 }
 
-Application::~Application() { _engine.RemoveSystem(_rendering); }
+Application::~Application() {
+    _engine.RemoveSystem(_rendering);
+    _engine.RemoveSystem(_events);
+}
 
 std::unique_ptr<IPlatform> Application::CreatePlatform(const ApplicationOptions& options) {
     if (options.Headless) return std::make_unique<HeadlessPlatform>(options.ScreenSize, options.SafeArea);

@@ -3,6 +3,7 @@
 #include "engine/ApplicationOptions.h"
 #include "engine/platform/IPlatform.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/EventSystem.h"
 
 #include <chrono>
 #include <filesystem>
@@ -12,8 +13,8 @@ namespace engine {
 
 class Engine;
 
-/// The program's loop: owns the platform and the render system (which it adds to the engine for
-/// its own lifetime) and runs frames. A frame polls the platform, feeds the touches and focus
+/// The program's loop: owns the platform, the UI event system and the render system (which it adds
+/// to the engine for its own lifetime) and runs frames. A frame polls the platform, feeds the touches and focus
 /// changes to the engine, copies the screen (size and safe area) into it, runs Engine::Frame and
 /// presents. Headless frames last 1/60 s; window frames last the real time since the previous one.
 class Application {
@@ -39,6 +40,7 @@ public:
 
     IPlatform& Platform() { return *_platform; }
     RenderSystem& Rendering() { return _rendering; }
+    EventSystem& Events() { return _events; }
 
     static constexpr double HeadlessFrameSeconds = 1.0 / 60;
 
@@ -47,6 +49,7 @@ private:
 
     Engine& _engine;
     std::unique_ptr<IPlatform> _platform;
+    EventSystem _events;
     RenderSystem _rendering;
     std::chrono::steady_clock::time_point _lastFrame;
     bool _firstFrame = true;

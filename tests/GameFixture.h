@@ -3,7 +3,9 @@
 #include "GameBoot.h"
 #include "engine/TempFolder.h"
 
+#include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/platform/HeadlessPlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +21,28 @@ protected:
         BootGame(*engine, {Data.Path(), NIGHTGATE_SOURCE_ASSETS, true, firstScene});
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine->Frame(1.0 / 60);
+        for (int i = 0; i < count; ++i) application->RunFrame();
+    }
+    /// A finger down at `screenPoint` (pixels), one frame, then up, and a frame for the up.
+    void Tap(engine::Vector2 screenPoint) {
+        platform->InjectTouch(0, engine::TouchPhase::Began, screenPoint);
+        Frames(1);
+        platform->InjectTouch(0, engine::TouchPhase::Ended, screenPoint);
+        Frames(1);
     }
     /// Ends this run and starts a new engine over the same data folder.
     void Restart(const std::string& firstScene = {}) {
+        application.reset();
         engine->Shutdown();
         engine = std::make_unique<engine::Engine>();
+        MakeApplication();
         Boot(firstScene);
+    }
+
+    GameFixture() { MakeApplication(); }
+    ~GameFixture() override {
+        application.reset();
+        engine->Shutdown();
     }
     std::string ReadData(const std::filesystem::path& relative) const {
         std::ifstream file(Data / relative, std::ios::binary);
@@ -40,4 +57,14 @@ protected:
 
     TempFolder Data;
     std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
+    engine::HeadlessPlatform* platform = nullptr;
+    std::unique_ptr<engine::Application> application;
+
+private:
+    void MakeApplication() {
+        auto headless = std::make_unique<engine::HeadlessPlatform>();
+        platform = headless.get();
+        application = std::make_unique<engine::Application>(*engine, std::move(headless),
+                                                             std::filesystem::path(NIGHTGATE_SOURCE_ASSETS) / "sprites");
+    }
 };
