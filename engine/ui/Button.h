@@ -22,6 +22,7 @@ class Button : public Selectable, public IPointerClickHandler {
     void RemoveListener(std::uint64_t id) { OnClick.Remove(id); }
     void RemoveAllListeners() { OnClick.Clear(); }
 
+    /// Raises OnClick when interactable; the EventSystem calls it.
     void OnPointerClick(const PointerEventData& eventData) override;
 };
 

@@ -76,6 +76,8 @@ class Canvas : public Renderer {
     /// raycasts and parts cut away by a scroll view's viewport.
     void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& hits);
 
+    /// Lays out, then draws on context.ScreenInfo (world space: through context.ActiveCamera, nothing
+    /// without one) with context.Sprites for images' sprites.
     void Draw(RenderContext& context) override;
     bool IsScreenOverlay() const override { return _mode == CanvasRenderMode::ScreenSpaceOverlay; }
 

@@ -35,6 +35,7 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
     /// Moves the content back inside its bounds (after its size changed, say).
     void ClampContent();
 
+    /// The drag moves the content by the finger's movement in canvas units, then clamps it.
     void OnBeginDrag(const PointerEventData& eventData) override;
     void OnDrag(const PointerEventData& eventData) override;
     void OnEndDrag(const PointerEventData& eventData) override;

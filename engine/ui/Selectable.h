@@ -42,6 +42,7 @@ class Selectable : public Component,
     Color DisabledColor() const { return _disabled; }
     void SetDisabledColor(Color color);
 
+    /// Press tracking for the look: down and enter set it, up and exit clear it.
     void OnPointerDown(const PointerEventData& eventData) override;
     void OnPointerUp(const PointerEventData& eventData) override;
     void OnPointerEnter(const PointerEventData& eventData) override;

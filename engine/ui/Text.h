@@ -30,6 +30,7 @@ class Text : public Graphic {
     int VisibleCharacters() const { return _visibleCharacters; }
     void SetVisibleCharacters(int count) { _visibleCharacters = count; }
 
+    /// Draws the text upright in the rectangle's screen box; an empty text draws nothing.
     void Paint(const GraphicPaint& paint) override;
 
   private:

@@ -26,6 +26,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
     Graphic* CheckGraphic() const { return _check.Get(); }
     void SetCheckGraphic(Graphic* graphic);
 
+    /// Flips IsOn (with OnValueChanged) when interactable; the EventSystem calls it.
     void OnPointerClick(const PointerEventData& eventData) override;
 
   private:

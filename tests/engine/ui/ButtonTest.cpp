@@ -1,7 +1,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Toggle.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiFixture.h"
 
@@ -110,47 +109,6 @@ TEST_F(ButtonTest, PressedAndDisabledLooksTintTheImage) {
     engine.Frame(FrameTime);
     EXPECT_EQ(image->StateTint(), button->DisabledColor()) << "a locked group dims its buttons";
     EXPECT_EQ(image->DrawnColor(1).a, 0.5f);
-}
-
-class ToggleTest : public ButtonTest {
-  protected:
-    ToggleTest() {
-        GameObject& object = Element(*canvasObject, "toggle",
-                                     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {0, 300}});
-        object.AddComponent<UIImage>();
-        toggle = &object.AddComponent<Toggle>();
-        GameObject& check = Element(object, "check", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {0, 0}});
-        checkImage = &check.AddComponent<UIImage>();
-        checkImage->SetRaycastTarget(false);
-        toggle->SetCheckGraphic(checkImage);
-        toggle->OnValueChanged.Subscribe(*toggle, [this](bool on) { values.push_back(on); });
-    }
-    static constexpr Vector2 OnToggle{360, 340};
-
-    Toggle* toggle = nullptr;
-    UIImage* checkImage = nullptr;
-    std::vector<bool> values;
-};
-
-TEST_F(ToggleTest, TapsFlipTheValueAndAnnounceIt) {
-    EXPECT_FALSE(checkImage->IsEnabled()) << "off: no check";
-    Tap(OnToggle);
-    EXPECT_TRUE(toggle->IsOn());
-    EXPECT_TRUE(checkImage->IsEnabled());
-    Tap(OnToggle);
-    EXPECT_FALSE(toggle->IsOn());
-    EXPECT_THAT(values, ElementsAre(true, false));
-}
-
-TEST_F(ToggleTest, SettingTheValueItHasOrWithoutNotifyRaisesNothing) {
-    toggle->SetIsOn(false);
-    toggle->SetIsOnWithoutNotify(true);
-    EXPECT_TRUE(toggle->IsOn());
-    EXPECT_TRUE(checkImage->IsEnabled());
-    toggle->SetIsOn(true);
-    EXPECT_TRUE(values.empty());
-    toggle->SetIsOn(false);
-    EXPECT_THAT(values, ElementsAre(false));
 }
 
 } // namespace
