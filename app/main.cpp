@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
         engine::Log::Error(error.what());
         return 1;
     }
-    BootGame(engine, {*dataFolder, *assets, options.Headless});
+    BootGame(engine, {*dataFolder, *assets, options.Headless, {}});
     application->Run(options.Frames);
     int exitCode = 0;
     if (!options.Screenshot.empty() && !application->SaveScreenshot(options.Screenshot)) {

@@ -1,3 +1,4 @@
+#include "engine/platform/ThirdPartyLeaks.h"
 #include "engine/platform/XvfbDisplay.h"
 #include "engine/render/PixelAssertions.h"
 
@@ -87,6 +88,7 @@ TEST(HeadlessWindowMatch, TheWindowAndTheHeadlessScreenshotShowTheSameLayout) {
     } catch (const std::runtime_error& error) {
         FAIL() << error.what();
     }
+    KeepLoadedLibraries(); // the graphics driver's leftovers stay nameable for the leak check
     Image shown = DrawThroughApplication(std::move(window));
     ASSERT_EQ(shown.Width(), headless.Width());
     ASSERT_EQ(shown.Height(), headless.Height());
