@@ -10,6 +10,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -28,6 +32,7 @@ constexpr Color Panel = Color::FromHex(0x232a52);
 constexpr Color PanelOutline = Color::FromHex(0x3b4480);
 constexpr Color Danger = Color::FromHex(0xff5d73);
 constexpr Color Gold = Color::FromHex(0xffd54a);
+constexpr Color Violet = Color::FromHex(0xa98bff);
 constexpr Rect TitleBox{0, 60, 720, 100};
 
 /// A rounded panel with a gold coin, in world space.
@@ -68,6 +73,21 @@ Image DrawThroughApplication(std::unique_ptr<IPlatform> platform) {
         sprite.SetSize({4, 1.75f});
         scene.CreateRoot("panel").AddComponent<PanelRenderer>();
         scene.CreateRoot("title").AddComponent<TitleRenderer>();
+        // Widgets: a violet badge near the bottom of an overlay canvas, with a label on it.
+        auto& canvas = scene.CreateRoot("canvas");
+        canvas.AddComponent<Canvas>();
+        auto& badge = canvas.AddChild("badge");
+        auto& rect = RectTransform::Of(badge);
+        rect.SetAnchors({0.5f, 0}, {0.5f, 0});
+        rect.SetSizeDelta({240, 80});
+        rect.SetAnchoredPosition({0, 80});
+        badge.AddComponent<UIImage>().SetColor(Violet);
+        auto& label = badge.AddChild("label");
+        RectTransform::Of(label).SetAnchors({0, 0}, {1, 1});
+        auto& text = label.AddComponent<Text>();
+        text.SetText("Essence");
+        text.SetFontSize(36);
+        text.SetBold(true);
     });
     engine.Boot("Small");
     application.Run(3);
@@ -112,6 +132,9 @@ TEST(HeadlessWindowMatch, TheWindowAndTheHeadlessScreenshotShowTheSameLayout) {
         EXPECT_TRUE(PixelNear(*frame, 340, 1150, Panel));
         EXPECT_TRUE(PixelNear(*frame, 490, 1050, Gold));
         EXPECT_TRUE(PixelNear(*frame, 301, 1050, PanelOutline));
+        EXPECT_TRUE(PixelNear(*frame, 250, 1200, Violet)) << "the badge widget, left of its label";
+        auto label = LitBounds(*frame, {240, 1160, 240, 80}, [](Pixel p) { return p.r > 230 && p.g > 230 && p.b > 230; });
+        EXPECT_TRUE(label.has_value()) << "the badge's label";
     }
     auto headlessTitle = LitBounds(headless, {0, 0, 720, 300}, IsBright);
     auto shownTitle = LitBounds(shown, {0, 0, 720, 300}, IsBright);
