@@ -84,10 +84,13 @@ Image DrawThroughApplication(std::unique_ptr<IPlatform> platform) {
         badge.AddComponent<UIImage>().SetColor(Violet);
         auto& label = badge.AddChild("label");
         RectTransform::Of(label).SetAnchors({0, 0}, {1, 1});
+        RectTransform::Of(label).SetSizeDelta({0, 0});
         auto& text = label.AddComponent<Text>();
         text.SetText("Essence");
         text.SetFontSize(36);
         text.SetBold(true);
+        text.SetHorizontalAlignment(HorizontalAlignment::Center);
+        text.SetVerticalAlignment(VerticalAlignment::Middle);
     });
     engine.Boot("Small");
     application.Run(3);
