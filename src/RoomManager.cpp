@@ -105,10 +105,15 @@ bool RoomManager::CanLoad(const Room* room, bool throughEmptyRoom) const {
         engine::Log::ErrorF("Room : {} could not be loaded, the room manager was not initialised", NameOf(room));
         return false;
     }
+    if (!room || (throughEmptyRoom && !_emptyRoom)) {
+        engine::Log::ErrorF("Room : {} could not be loaded, {} is not set", NameOf(room),
+                            room ? "the empty room" : "the room");
+        return false;
+    }
     for (const Room* needed : {room, throughEmptyRoom ? _emptyRoom : room}) {
-        if (!needed || !_engine->Scenes().IsRegistered(needed->Name())) {
+        if (!_engine->Scenes().IsRegistered(needed->Name())) {
             engine::Log::ErrorF("Room : {} could not be loaded, its scene '{}' is unknown", NameOf(room),
-                                NameOf(needed));
+                                needed->Name());
             return false;
         }
     }
