@@ -22,6 +22,12 @@
 #include "Scenes/OneShotSoundTemplate.h"
 #include "Data/UpgradeCatalog.h"
 #include "Game/AppInstaller.h"
+#include "Room.h"
+#include "RoomManager.h"
+#include "RoomManagerLoader.h"
+#include "Scenes/BedroomRoomScene.h"
+#include "Scenes/LoadingScreenTemplate.h"
+#include "Scenes/StartScreenScene.h"
 
 #include "engine/Engine.h"
 #include "engine/animation/AnimationSet.h"
@@ -49,6 +55,18 @@ void RegisterAssetTypes(engine::AssetCache& assets) {
     assets.RegisterType<UpgradeCatalog>("UpgradeCatalog");
     assets.RegisterType<engine::AnimationSet>("AnimationSet");
     assets.RegisterType<engine::AnimatorController>("AnimatorController");
+    assets.RegisterType<Room>("Room");
+    assets.RegisterType<RoomManager>(RoomManagerLoader::AssetFolder);
+}
+
+void RegisterRoomScenes(engine::Engine& engine) {
+    engine::SceneManager& scenes = engine.Scenes();
+    engine::AssetCache& assets = engine.Assets();
+    scenes.Register("StartScreen", [&assets](engine::Scene& scene) { BuildStartScreen(scene, assets); });
+    scenes.Register("Empty", [](engine::Scene&) {});
+    scenes.Register("Tutorial", [&assets](engine::Scene& scene) { BuildBedroomRoom(scene, assets, "Tutorial"); });
+    scenes.Register("Game", [&assets](engine::Scene& scene) { BuildBedroomRoom(scene, assets, "Night"); });
+    scenes.Register("Visiting", [&assets](engine::Scene& scene) { BuildBedroomRoom(scene, assets, "Visiting"); });
 }
 
 } // namespace
@@ -57,11 +75,12 @@ void RegisterGame(engine::Engine& engine) {
     RegisterInjectables();
     RegisterAssetTypes(engine.Assets());
     engine.Templates().Register("Prefabs/OneShotSound", BuildOneShotSound);
+    engine.Templates().Register(LoadingScreenPath, BuildLoadingScreen);
     engine.Templates().Register(AppInstaller::AppInstallerPath,
                                 [&engine](engine::GameObject& root) { BuildAppInstaller(root, engine.Assets()); });
     // The injectable set is taken once every registration above is in.
     engine.OnCodeLoaded.Add([](engine::Engine&) { DI::VantorInjectUtils::Scan(); });
     engine.OnBeforeFirstScene.Add([](engine::Engine& e) { AppInstaller::AutoInitialize(e); });
 
-    engine.Scenes().Register("Empty", [](engine::Scene&) {});
+    RegisterRoomScenes(engine);
 }

@@ -9,4 +9,4 @@ class Engine;
 void RegisterGame(engine::Engine& engine);
 
 /// The scene the game starts in.
-inline constexpr const char* FirstSceneName = "Empty";
+inline constexpr const char* FirstSceneName = "StartScreen";

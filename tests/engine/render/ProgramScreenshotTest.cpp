@@ -19,7 +19,8 @@ using namespace engine::testing;
 
 namespace {
 
-constexpr Color Night = Color::FromHex(0x141833);
+/// The first scene is the start screen: the middle of the screen is its dream door.
+constexpr Color StartScreenDoor = Color::FromHex(0x5a4aa6);
 
 /// Runs the real program with `arguments` and returns its exit code (-1 when it did not end within
 /// a minute, and was stopped).
@@ -71,7 +72,7 @@ TEST(ProgramScreenshot, TheWindowRunsUnderXvfbAndItsScreenshotIsNotBlank) {
     EXPECT_EQ(image->Width(), 720);
     EXPECT_EQ(image->Height(), 1280);
     EXPECT_TRUE(HasContent(*image));
-    EXPECT_TRUE(PixelNear(*image, 360, 640, Night, 1));
+    EXPECT_TRUE(PixelNear(*image, 360, 640, StartScreenDoor, 2));
 }
 
 TEST(ProgramScreenshot, HeadlessRunsDrawTheScreenTheOptionsName) {
@@ -84,7 +85,7 @@ TEST(ProgramScreenshot, HeadlessRunsDrawTheScreenTheOptionsName) {
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->Width(), 1080);
     EXPECT_EQ(image->Height(), 2340);
-    EXPECT_TRUE(PixelNear(*image, 540, 1170, Night, 1));
+    EXPECT_TRUE(PixelNear(*image, 540, 1170, StartScreenDoor, 2));
 }
 
 TEST(ProgramScreenshot, MalformedScreenOptionsAreRefused) {

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+class RoomManager;
+
+/// Hands out the room manager. Callers ask for it right before each use instead of keeping it.
+class RoomManagerLoader {
+public:
+    /// The manager's resource path is "<AssetFolder>/<AssetName>" ("Managers/_RoomManager").
+    static constexpr const char* AssetFolder = "Managers";
+    static constexpr const char* AssetName = "_RoomManager";
+
+    /// The engine's one room manager, loaded on first use and initialised (RoomManager::Init) on
+    /// every call; null, with the asset cache's error, when its asset cannot be read.
+    static RoomManager* GetRoomManager(engine::Engine& engine);
+};

@@ -1,0 +1,30 @@
+#include "UI/SceneNavigatorCustomButtonTutorialUI.h"
+
+#include "RoomManager.h"
+#include "RoomManagerLoader.h"
+#include "UI/Buttons/IButtonClick.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+
+void SceneNavigatorCustomButtonTutorialUI::OnCreate() {
+    const engine::PreferenceStore* preferences = GetEngine()->Preferences();
+    _isTutorialFinished = preferences && preferences->HasKey(TutorialDoneKey);
+    for (const auto& component : GetGameObject().Components())
+        if (auto* button = dynamic_cast<IButtonClick*>(component.get())) {
+            _click = button->OnClick().Subscribe([this] { OnClick(); });
+            return;
+        }
+    engine::Log::ErrorF("SceneNavigatorCustomButtonTutorialUI on '{}' has no button", GetGameObject().Name());
+}
+
+void SceneNavigatorCustomButtonTutorialUI::OnDestroy() { _click.Dispose(); }
+
+void SceneNavigatorCustomButtonTutorialUI::OnClick() {
+    Room* room = _isTutorialFinished ? _room : _roomTutorial;
+    if (!room) return;
+    if (RoomManager* manager = RoomManagerLoader::GetRoomManager(*GetEngine()))
+        GetEngine()->StartTask(manager->LoadRoom(room, true), nullptr);
+}

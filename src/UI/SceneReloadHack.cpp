@@ -1,0 +1,29 @@
+#include "UI/SceneReloadHack.h"
+
+#include "RoomManager.h"
+#include "RoomManagerLoader.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ui/Button.h"
+
+void SceneReloadHack::OnCreate() {
+    auto* button = GetGameObject().GetComponent<engine::Button>();
+    if (!button) {
+        engine::Log::ErrorF("SceneReloadHack on '{}' has no button", GetGameObject().Name());
+        return;
+    }
+    _listener = button->AddListener([this] { OnClick(); });
+}
+
+void SceneReloadHack::OnDestroy() {
+    if (auto* button = GetGameObject().GetComponent<engine::Button>(); button && _listener)
+        button->RemoveListener(_listener);
+}
+
+void SceneReloadHack::OnClick() {
+    if (!_room) return;
+    if (RoomManager* manager = RoomManagerLoader::GetRoomManager(*GetEngine()))
+        GetEngine()->StartTask(manager->ReloadRoom(_room, true), nullptr);
+}

@@ -1,0 +1,17 @@
+#include "Utility/AnimationRoomLoadEvent.h"
+
+#include "RoomManager.h"
+#include "RoomManagerLoader.h"
+#include "UI/SceneNavigatorCustomButtonTutorialUI.h"
+
+#include "engine/Engine.h"
+#include "engine/PreferenceStore.h"
+
+AnimationRoomLoadEvent::AnimationRoomLoadEvent() { RegisterMethod(LoadRoomMethod, [this] { LoadRoom(); }); }
+
+void AnimationRoomLoadEvent::LoadRoom() {
+    const engine::PreferenceStore* preferences = GetEngine()->Preferences();
+    const bool tutorialDone = preferences && preferences->HasKey(SceneNavigatorCustomButtonTutorialUI::TutorialDoneKey);
+    if (RoomManager* manager = RoomManagerLoader::GetRoomManager(*GetEngine()))
+        GetEngine()->StartTask(manager->LoadRoom(tutorialDone ? _roomMenu : _roomTutorial, true), nullptr);
+}

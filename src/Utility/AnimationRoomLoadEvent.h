@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/Component.h"
+
+struct Room;
+
+/// Called by the start screen's animation event ("LoadRoom"): loads the main-menu room once the
+/// game's tutorial is done (the preference key "gameTutorial" exists), else the tutorial room.
+class AnimationRoomLoadEvent : public engine::Component {
+public:
+    /// The name animation events call LoadRoom by.
+    static constexpr const char* LoadRoomMethod = "LoadRoom";
+
+    AnimationRoomLoadEvent();
+
+    /// The tutorial room and the main-menu room (editor data).
+    void SetRooms(Room* roomTutorial, Room* roomMenu) {
+        _roomTutorial = roomTutorial;
+        _roomMenu = roomMenu;
+    }
+
+    /// Starts the load of the room the preference chooses, with the loading screen.
+    void LoadRoom();
+
+private:
+    Room* _roomTutorial = nullptr;
+    Room* _roomMenu = nullptr;
+};
