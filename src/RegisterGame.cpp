@@ -21,6 +21,9 @@
 #include "Scenes/AppInstallerTemplate.h"
 #include "Scenes/OneShotSoundTemplate.h"
 #include "Data/UpgradeCatalog.h"
+#include "Data/Tags/Menu/MenuPageTag.h"
+#include "Scenes/MainMenuScene.h"
+#include "UI/Settings/SettingSetBase.h"
 #include "Game/AppInstaller.h"
 
 #include "engine/Engine.h"
@@ -37,6 +40,7 @@ void RegisterInjectables() {
     InjectableClass::Register<CheckVisitsLeft, engine::Component>().Method("Initialize", &CheckVisitsLeft::Initialize);
     InjectableClass::Register<GameSettingHandler, engine::Component>().Method("Initialize",
                                                                              &GameSettingHandler::Initialize);
+    InjectableClass::Register<SettingSetBase, engine::Component>().Method("Initialized", &SettingSetBase::Initialized);
 }
 
 void RegisterAssetTypes(engine::AssetCache& assets) {
@@ -49,6 +53,7 @@ void RegisterAssetTypes(engine::AssetCache& assets) {
     assets.RegisterType<UpgradeCatalog>("UpgradeCatalog");
     assets.RegisterType<engine::AnimationSet>("AnimationSet");
     assets.RegisterType<engine::AnimatorController>("AnimatorController");
+    assets.RegisterType<MenuPageTag>("MenuPageTag");
 }
 
 } // namespace
@@ -64,4 +69,9 @@ void RegisterGame(engine::Engine& engine) {
     engine.OnBeforeFirstScene.Add([](engine::Engine& e) { AppInstaller::AutoInitialize(e); });
 
     engine.Scenes().Register("Empty", [](engine::Scene&) {});
+    engine.Scenes().Register(MainMenuSceneName, [&engine](engine::Scene& scene) {
+        MainMenuSceneButtons leaveMenu = BuildMainMenuScene(scene, engine.Assets());
+        // Room navigation (play: the game room, tutorial: the tutorial room) goes on these buttons.
+        static_cast<void>(leaveMenu);
+    });
 }
