@@ -36,7 +36,6 @@ using engine::GameObject;
 using engine::Vector2;
 
 constexpr Color TextColor = Color::FromHex(0xf4f1ff);
-constexpr Color SecondaryTextColor = Color::FromHex(0xa9a6c9);
 constexpr Color NightColor = Color::FromHex(0x141833);
 constexpr Color PanelColor = Color::FromHex(0x232a52);
 constexpr Color PanelOutline = Color::FromHex(0x3b4480);
@@ -130,7 +129,7 @@ GameObject& CaptionedButton(const Builder& builder, GameObject& parent, const st
                             const std::string& caption, float captionSize, Color captionColor) {
     GameObject& button = AnimatedButton(builder, parent, name, sprite, size, position);
     float iconSize = size.y * 0.5f;
-    float iconLeft = size.y * 0.3f;
+    float iconLeft = size.y * 0.22f;
     Picture(Element(button, "Icon", {0, 0.5f}, {0, 0.5f}, {iconSize, iconSize}, {iconLeft + iconSize / 2, 0}), icon);
     float textLeft = iconLeft + iconSize;
     Label(Element(button, "Caption", {0, 0}, {1, 1}, {-textLeft - iconLeft / 2, 0}, {(textLeft - iconLeft / 2) / 2, 0}),
@@ -188,8 +187,9 @@ MainMenuSceneButtons BuildMainPage(const Builder& builder, GameObject& pages) {
     menuPage.ShowSettings = true;
 
     Picture(Element(page, "Logo", {0.5f, 1}, {0.5f, 1}, {620, 183}, {0, -HeaderHeight - 150}), "ui_title_nightgate");
-    Label(Element(page, "Tagline", {0.5f, 1}, {0.5f, 1}, {620, 48}, {0, -HeaderHeight - 275}),
-          "Guard the door to the dream", 30, SecondaryTextColor);
+    GameObject& tagline = Element(page, "Tagline", {0.5f, 1}, {0.5f, 1}, {500, 60}, {0, -HeaderHeight - 275});
+    Panel(tagline).SetCornerRadius(30);
+    Label(Stretched(tagline, "Text"), "Guard the door to the dream", 28, TextColor);
 
     MainMenuSceneButtons buttons;
     buttons.PlayButton = &CaptionedButton(builder, page, "PlayButton", "ui_button_primary", PrimaryButtonSize, {0, 60},
@@ -206,7 +206,7 @@ MainMenuSceneButtons BuildMainPage(const Builder& builder, GameObject& pages) {
         Vector2 at{i % 2 == 0 ? -165.0f : 165.0f, i < 2 ? -170.0f : -330.0f};
         GameObject& button = CaptionedButton(builder, page, std::string(targets[i].TagName) + "Button",
                                              "ui_button_secondary", SecondaryButtonSize, at, targets[i].Icon,
-                                             targets[i].Title, 34, TextColor);
+                                             targets[i].Title, 32, TextColor);
         NavigatorTo(button, builder.Tag(targets[i].TagName));
     }
     return buttons;
