@@ -26,7 +26,7 @@ class CustomButtonAnimation : public engine::Component,
                               public engine::IPointerUpHandler,
                               public engine::IPointerExitHandler {
 public:
-    static constexpr float DefaultCooldown = 0.6f;
+    static constexpr double DefaultCooldown = 0.6;
     static constexpr const char* PressedTrigger = "Pressed";
     static constexpr const char* ReleasedTrigger = "Released";
     static constexpr const char* CancelTrigger = "Cancel";
@@ -35,8 +35,8 @@ public:
     engine::Event<>& OnClick() override { return _onClick; }
 
     /// Real seconds from release to click (default 0.6); negative values are taken as 0.
-    float Cooldown() const { return _cooldown; }
-    void SetCooldown(float seconds) { _cooldown = seconds < 0 ? 0 : seconds; }
+    double Cooldown() const { return _cooldown; }
+    void SetCooldown(double seconds) { _cooldown = seconds < 0 ? 0 : seconds; }
 
     /// Between a press and its release or cancel.
     bool IsPressed() const { return _isPressed; }
@@ -66,7 +66,7 @@ private:
     void SetTrigger(const char* trigger);
 
     engine::Event<> _onClick;
-    float _cooldown = DefaultCooldown;
+    double _cooldown = DefaultCooldown;
     engine::Weak<engine::Animator> _animator;
     engine::Weak<engine::UIImage> _interactibleImage;
     bool _isPressed = false;
