@@ -40,7 +40,14 @@ void RoutineScheduler::Drive(Entry& entry, std::int64_t frame) {
     ++_depth;
     while (!entry.Finished && !entry.Stack.empty()) {
         Routine::Handle top = entry.Stack.back();
+        entry.Resuming = true;
         top.resume();
+        entry.Resuming = false;
+        if (entry.StopRequested) {
+            entry.StopRequested = false;
+            Destroy(entry);
+            break;
+        }
         auto& promise = top.promise();
         if (promise.Error) {
             try {
@@ -118,6 +125,11 @@ void RoutineScheduler::RunEndOfFrame(const Time& time) {
 }
 
 void RoutineScheduler::Destroy(Entry& entry) {
+    if (entry.Resuming) {
+        entry.StopRequested = true;
+        entry.Finished = true;
+        return;
+    }
     // Innermost first, so a caller never outlives the child it is suspended on.
     while (!entry.Stack.empty()) {
         entry.Stack.back().destroy();

@@ -54,6 +54,10 @@ private:
         bool IsTask = false;
         std::int64_t SuspendedFrame = 0;
         bool Finished = false;
+        /// Between resuming the top of the stack and its return: a stop then only marks the entry,
+        /// since the coroutine that asked for it (directly or by deactivating its owner) is running.
+        bool Resuming = false;
+        bool StopRequested = false;
     };
 
     Id Start(Component* owner, Routine routine, std::int64_t frame, bool isTask);

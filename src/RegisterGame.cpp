@@ -21,6 +21,9 @@
 #include "Scenes/AppInstallerTemplate.h"
 #include "Scenes/OneShotSoundTemplate.h"
 #include "Data/UpgradeCatalog.h"
+#include "Data/Tags/Menu/MenuPageTag.h"
+#include "Scenes/MainMenuScene.h"
+#include "UI/Settings/SettingSetBase.h"
 #include "Game/AppInstaller.h"
 #include "Room.h"
 #include "RoomManager.h"
@@ -28,6 +31,7 @@
 #include "Scenes/BedroomRoomScene.h"
 #include "Scenes/LoadingScreenTemplate.h"
 #include "Scenes/StartScreenScene.h"
+#include "UI/SceneNavigatorCustomButtonUI.h"
 
 #include "engine/Engine.h"
 #include "engine/animation/AnimationSet.h"
@@ -43,6 +47,7 @@ void RegisterInjectables() {
     InjectableClass::Register<CheckVisitsLeft, engine::Component>().Method("Initialize", &CheckVisitsLeft::Initialize);
     InjectableClass::Register<GameSettingHandler, engine::Component>().Method("Initialize",
                                                                              &GameSettingHandler::Initialize);
+    InjectableClass::Register<SettingSetBase, engine::Component>().Method("Initialized", &SettingSetBase::Initialized);
 }
 
 void RegisterAssetTypes(engine::AssetCache& assets) {
@@ -57,6 +62,7 @@ void RegisterAssetTypes(engine::AssetCache& assets) {
     assets.RegisterType<engine::AnimatorController>("AnimatorController");
     assets.RegisterType<Room>("Room");
     assets.RegisterType<RoomManager>(RoomManagerLoader::AssetFolder);
+    assets.RegisterType<MenuPageTag>("MenuPageTag");
 }
 
 void RegisterRoomScenes(engine::Engine& engine) {
@@ -67,6 +73,11 @@ void RegisterRoomScenes(engine::Engine& engine) {
     scenes.Register("Tutorial", [&assets](engine::Scene& scene) { BuildBedroomRoom(scene, assets, "Tutorial"); });
     scenes.Register("Game", [&assets](engine::Scene& scene) { BuildBedroomRoom(scene, assets, "Night"); });
     scenes.Register("Visiting", [&assets](engine::Scene& scene) { BuildBedroomRoom(scene, assets, "Visiting"); });
+    scenes.Register(MainMenuSceneName, [&assets](engine::Scene& scene) {
+        MainMenuSceneButtons leaveMenu = BuildMainMenuScene(scene, assets);
+        leaveMenu.PlayButton->AddComponent<SceneNavigatorCustomButtonUI>().SetRoom(assets.Get<Room>("Game"));
+        leaveMenu.TutorialButton->AddComponent<SceneNavigatorCustomButtonUI>().SetRoom(assets.Get<Room>("Tutorial"));
+    });
 }
 
 } // namespace

@@ -93,6 +93,39 @@ TEST_F(RoutineTest, DeactivationStopsRoutinesButNotTasksOrInvocations) {
     EXPECT_EQ(routineTicks, 1); // a stopped routine does not come back
 }
 
+Routine DeactivateOwnerAfter(Wait wait, GameObject& owner, std::vector<std::string>& log) {
+    co_await wait;
+    log.push_back("deactivating");
+    owner.SetActive(false);
+    log.push_back("after");
+    co_await Wait::NextFrame();
+    log.push_back("never");
+}
+
+TEST_F(RoutineTest, ARoutineThatDeactivatesItsOwnObjectFinishesItsStepAndEnds) {
+    // A button's click routine hides the page the button is on.
+    host->StartRoutine(DeactivateOwnerAfter(Wait::RealSeconds(0.05), host->GetGameObject(), log));
+    Frames(5);
+    EXPECT_THAT(log, ElementsAre("deactivating", "after"));
+    host->GetGameObject().SetActive(true);
+    Frames(5);
+    EXPECT_THAT(log, ElementsAre("deactivating", "after"));
+    EXPECT_EQ(engine.Routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, ARoutineThatDeactivatesItsOwnObjectInItsFirstStepEnds) {
+    std::vector<std::string> steps;
+    host->StartRoutine([](GameObject& owner, std::vector<std::string>& out) -> Routine {
+        owner.SetActive(false);
+        out.push_back("first");
+        co_await Wait::NextFrame();
+        out.push_back("never");
+    }(host->GetGameObject(), steps));
+    host->GetGameObject().SetActive(true);
+    Frames(3);
+    EXPECT_THAT(steps, ElementsAre("first"));
+}
+
 TEST_F(RoutineTest, DisablingOnlyTheComponentStopsNothing) {
     int ticks = 0;
     host->StartRoutine(Counter(ticks, Wait::NextFrame()));

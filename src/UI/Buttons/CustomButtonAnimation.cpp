@@ -1,0 +1,58 @@
+#include "UI/Buttons/CustomButtonAnimation.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Wait.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/UIImage.h"
+
+void CustomButtonAnimation::OnCreate() {
+    engine::GameObject& object = GetGameObject();
+    if (auto* animator = object.GetComponent<engine::Animator>()) {
+        // Buttons are pressed in the pause and end menus, while the game's time stands still.
+        animator->SetUnscaledTime(true);
+        _animator = animator->GetWeakAs<engine::Animator>();
+    } else {
+        engine::Log::ErrorF("Button '{}' has no Animator; it clicks without its press animations", object.Name());
+    }
+    if (auto* image = object.GetComponent<engine::UIImage>()) _interactibleImage = image->GetWeakAs<engine::UIImage>();
+}
+
+void CustomButtonAnimation::OnDisable() {
+    _isPressed = false;
+    // Still enabled here means the object itself went inactive (or is going away): the engine ends
+    // its routines, so the click this cooldown was waiting for will never come.
+    if (IsEnabled()) _isCooldown = false;
+}
+
+void CustomButtonAnimation::OnPointerDown(const engine::PointerEventData&) {
+    if (_isPressed || _isCooldown) return;
+    _isPressed = true;
+    SetTrigger(PressedTrigger);
+}
+
+void CustomButtonAnimation::OnPointerUp(const engine::PointerEventData&) {
+    if (!_isPressed) return;
+    _isPressed = false;
+    _isCooldown = true;
+    SetTrigger(ReleasedTrigger);
+    StartRoutine(ClickAfterCooldown());
+}
+
+void CustomButtonAnimation::OnPointerExit(const engine::PointerEventData&) {
+    if (!_isPressed) return;
+    _isPressed = false;
+    SetTrigger(CancelTrigger);
+}
+
+engine::Routine CustomButtonAnimation::ClickAfterCooldown() {
+    // A routine never resumes in the frame it began waiting, so even a cooldown of 0 clicks on a
+    // later frame than the release.
+    co_await engine::Wait::RealSeconds(_cooldown);
+    _isCooldown = false;
+    _onClick.Invoke();
+}
+
+void CustomButtonAnimation::SetTrigger(const char* trigger) {
+    if (auto* animator = _animator.Get()) animator->SetTrigger(trigger);
+}

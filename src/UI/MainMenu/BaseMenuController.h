@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Component.h"
+
+#include <vector>
+
+class BaseMenuPage;
+struct MenuPageTag;
+
+/// Keeps a stack of the pages opened so far, among the pages on its own object and below it:
+/// opening a page hides the one on top and shows the new one, going back hides the top and shows
+/// the one below. Shows nothing until something opens a page.
+class BaseMenuController : public engine::Component {
+public:
+    /// Shows the first collected page tagged `pageTag` (identity) on top of the stack, after hiding
+    /// the current top (which stays on the stack). With `force`, every page above the bottom one is
+    /// popped and hidden first. Returns the page shown; null, with an info line in the log and
+    /// nothing changed, when no page carries the tag.
+    virtual BaseMenuPage* OpenPage(const MenuPageTag* pageTag, bool force);
+    /// Pops and hides the top page and shows the one below, which it returns; null, with nothing
+    /// changed, when fewer than two pages are open.
+    virtual BaseMenuPage* GoBack();
+
+    /// The pages collected at creation, in hierarchy order.
+    const std::vector<BaseMenuPage*>& MenuPages() const { return _menuPages; }
+    /// The open pages, bottom first; the last one is shown.
+    const std::vector<BaseMenuPage*>& OpenPages() const { return _openPages; }
+
+protected:
+    /// Collects every page on this object and below it (inactive ones included) and hides them all.
+    void OnCreate() override;
+
+private:
+    BaseMenuPage* GetMenuPage(const MenuPageTag* tag) const;
+    void CloseAllOpenPages();
+    void HideAll();
+
+    std::vector<BaseMenuPage*> _menuPages;
+    std::vector<BaseMenuPage*> _openPages;
+};
