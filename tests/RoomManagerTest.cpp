@@ -102,6 +102,9 @@ TEST_F(RoomManagerTest, ALoadAskedForDuringAnotherIsRefusedAndNoSceneLoadsTwice)
 
     EXPECT_EQ(Start(manager.LoadRoom(RoomNamed("B"), true)), 0u);
     EXPECT_EQ(Start(manager.LoadRoom(RoomNamed("C"), true)), 0u);
+    while (!Log.Contains("Room : B Loaded!")) Frames(1);
+    // The old room's scene is still the active one here; asking for the manager keeps the new room.
+    EXPECT_EQ(Manager().CurrentRoom(), RoomNamed("B"));
     EXPECT_EQ(Start(manager.ReloadRoom(RoomNamed("A"), true)), 0u);
     EXPECT_TRUE(Log.Contains(LogLevel::Warning, "Room : C was not loaded, another room is still loading"));
     RunUntilDone(first);
