@@ -3,19 +3,21 @@
 #include "Framework/DI/SceneContainer.h"
 #include "Room.h"
 #include "Scenes/RoomWidgets.h"
-#include "UI/SceneNavigatorUI.h"
+#include "UI/Buttons/CustomButtonAnimation.h"
+#include "UI/SceneNavigatorCustomButtonUI.h"
 
 #include "engine/AssetCache.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/ui/Button.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 
 namespace {
 
 /// The round back button in the header's left corner, leading to the main-menu room.
-void AddBackButton(engine::GameObject& header, Room* mainMenu) {
+void AddBackButton(engine::GameObject& header, Room* mainMenu, const engine::AnimatorController* press) {
     using namespace RoomWidgets;
     engine::GameObject& back = AddElement(header, "BackButton", {104, 104}, {0, 0});
     auto& rect = *back.GetComponent<engine::RectTransform>();
@@ -23,8 +25,9 @@ void AddBackButton(engine::GameObject& header, Room* mainMenu) {
     rect.SetAnchoredPosition({76, 6});
     AddSprite(back, "ui_button_round");
     AddSprite(AddElement(back, "Icon", {64, 64}, {0, 0}), "icon_back").SetRaycastTarget(false);
-    back.AddComponent<engine::Button>();
-    back.AddComponent<SceneNavigatorUI>().SetRoom(mainMenu);
+    back.AddComponent<engine::Animator>().SetController(press);
+    back.AddComponent<CustomButtonAnimation>();
+    back.AddComponent<SceneNavigatorCustomButtonUI>().SetRoom(mainMenu);
 }
 
 } // namespace
@@ -45,5 +48,5 @@ void BuildBedroomRoom(engine::Scene& scene, engine::AssetCache& assets, const st
     headerRect.SetAnchoredPosition({0, 0});
     AddSprite(header, "ui_header_bar");
     AddLabel(AddElement(header, "Title", {440, 80}, {0, 6}), title, 44, TextColor);
-    AddBackButton(header, assets.Get<Room>("MainMenu"));
+    AddBackButton(header, assets.Get<Room>("MainMenu"), assets.Get<engine::AnimatorController>("ButtonPress"));
 }
