@@ -71,12 +71,12 @@ public:
         std::vector<Connection> _connections;
     };
 
-    /// Published on every entry: `From` is the default state for the creation record.
-    class StateEnter {
+    /// The four members every record carries: the machine, the states left and entered, the action.
+    class TransitionRecord {
     public:
-        StateEnter(TOwner& owner, TState from, TState to, TAction reason)
+        TransitionRecord(TOwner& owner, TState from, TState to, TAction reason)
             : _owner(&owner), _from(from), _to(to), _reason(reason) {}
-        /// The machine that entered the state, as its concrete class.
+        /// The machine that moved, as its concrete class.
         TOwner& Owner() const { return *_owner; }
         TState From() const { return _from; }
         TState To() const { return _to; }
@@ -89,22 +89,16 @@ public:
         TAction _reason;
     };
 
-    /// Published on every exit: `To` is the default state for the destruction record.
-    class StateExit {
+    /// Published on every entry: `From` is the default state for the creation record.
+    class StateEnter : public TransitionRecord {
     public:
-        StateExit(TOwner& owner, TState from, TState to, TAction reason)
-            : _owner(&owner), _from(from), _to(to), _reason(reason) {}
-        /// The machine that left the state, as its concrete class.
-        TOwner& Owner() const { return *_owner; }
-        TState From() const { return _from; }
-        TState To() const { return _to; }
-        TAction Reason() const { return _reason; }
+        using TransitionRecord::TransitionRecord;
+    };
 
-    private:
-        TOwner* _owner;
-        TState _from;
-        TState _to;
-        TAction _reason;
+    /// Published on every exit: `To` is the default state for the destruction record.
+    class StateExit : public TransitionRecord {
+    public:
+        using TransitionRecord::TransitionRecord;
     };
 
     /// Builds a fresh graph and moves to its initial node; publishes only an enter record (From the
