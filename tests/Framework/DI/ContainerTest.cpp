@@ -1,4 +1,5 @@
 #include "Framework/DI/Container.h"
+#include "Framework/RecordingDisposable.h"
 #include "Framework/DI/ContainerBuilder.h"
 #include "Framework/DI/SingletonResolver.h"
 #include "engine/LogCapture.h"
@@ -41,22 +42,6 @@ public:
 private:
     std::vector<DI::Type> _contracts;
     DI::ObjectRef _obj;
-};
-
-// Writes its name into a shared record when disposed, or throws when told to.
-class RecordingDisposable : public engine::IDisposable {
-public:
-    RecordingDisposable(std::string name, std::vector<std::string>& record, bool fails = false)
-        : _name(std::move(name)), _record(record), _fails(fails) {}
-    void Dispose() override {
-        _record.push_back(_name);
-        if (_fails) throw std::runtime_error(_name + " failed");
-    }
-
-private:
-    std::string _name;
-    std::vector<std::string>& _record;
-    bool _fails;
 };
 
 std::shared_ptr<DI::SingletonResolver> Singleton(std::shared_ptr<Wallet> wallet) {

@@ -1,4 +1,5 @@
 #include "Framework/DI/DisposableCollection.h"
+#include "Framework/RecordingDisposable.h"
 #include "engine/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -7,31 +8,12 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-class Recorded : public engine::IDisposable {
-public:
-    Recorded(std::string name, std::vector<std::string>& record, bool fails = false)
-        : _name(std::move(name)), _record(record), _fails(fails) {}
-    void Dispose() override {
-        _record.push_back(_name);
-        if (_fails) throw std::runtime_error(_name + " failed");
-    }
-
-private:
-    std::string _name;
-    std::vector<std::string>& _record;
-    bool _fails;
-};
-
-} // namespace
-
 TEST(DIDisposableCollection, DisposesLastAddedFirstAndEveryEntryDespiteAFailure) {
     std::vector<std::string> record;
     DI::DisposableCollection collection;
-    collection.Add(std::make_shared<Recorded>("first", record));
-    collection.Add(std::make_shared<Recorded>("middle", record, true));
-    collection.Add(std::make_shared<Recorded>("last", record));
+    collection.Add(std::make_shared<RecordingDisposable>("first", record));
+    collection.Add(std::make_shared<RecordingDisposable>("middle", record, true));
+    collection.Add(std::make_shared<RecordingDisposable>("last", record));
 
     engine::LogCapture capture;
     EXPECT_NO_THROW(collection.Dispose());
