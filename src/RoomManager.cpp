@@ -131,12 +131,15 @@ engine::Routine RoomManager::Change(Room* room, bool showLoading, bool throughEm
     OnBeforeRoomLoad.Invoke(room);
     bool loaded = false;
     if (throughEmptyRoom) {
+        Room* leaving = _currentRoom;
         co_await Load(_emptyRoom, loaded);
         if (loaded) {
             co_await Unload();
             Suspend(_emptyRoom, true);
             co_await Load(room, loaded);
             if (loaded) co_await Unload(_emptyRoom);
+            // The room being left is gone by now: without it the player would be stranded in the empty room.
+            else if (leaving) co_await ComeBack(leaving);
         }
     } else {
         co_await Load(room, loaded);
@@ -155,6 +158,7 @@ engine::Routine RoomManager::Change(Room* room, bool showLoading, bool throughEm
 }
 
 engine::Routine RoomManager::Load(Room* room, bool& loaded) {
+    loaded = false; // a reload runs two loads on one flag: the second must not inherit the first's success
     auto operation = _engine->Scenes().LoadSceneAsync(room->Name());
     Room* lastBefore = _lastRoom;
     _lastRoom = _currentRoom;
@@ -196,6 +200,12 @@ engine::Routine RoomManager::ShowLoadingScreen() {
 
 engine::Routine RoomManager::HideLoadingScreen() {
     if (auto* screen = LoadingScreen()) co_await screen->Hide();
+}
+
+engine::Routine RoomManager::ComeBack(Room* room) {
+    bool back = false;
+    co_await Load(room, back);
+    if (back) co_await Unload();
 }
 
 engine::Routine RoomManager::GiveUp(Room* room, bool showLoading) {

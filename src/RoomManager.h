@@ -58,7 +58,8 @@ public:
     /// logged as an error and nothing changes; a load that fails on the way is logged, the loading
     /// screen is hidden and the current room stays.
     engine::Routine LoadRoom(Room* room, bool showLoading);
-    /// Loads `room` afresh, even when it is the current room, through the empty room.
+    /// Loads `room` afresh, even when it is the current room, through the empty room. When `room`
+    /// fails to load after the current room was unloaded, the current room is loaded again (afresh).
     engine::Routine ReloadRoom(Room* room, bool showLoading);
     /// Loads the room the last load left (with the loading screen) and waits for it; completes at
     /// once when there is none.
@@ -88,6 +89,8 @@ private:
     engine::Routine UnloadScene(const std::string& sceneName);
     engine::Routine ShowLoadingScreen();
     engine::Routine HideLoadingScreen();
+    /// Loads `room` again in place of the empty room, after a reload failed once `room` was unloaded.
+    engine::Routine ComeBack(Room* room);
     engine::Routine GiveUp(Room* room, bool showLoading);
     void Suspend(const Room* room, bool suspended);
     LoadingScreenController* LoadingScreen() const;

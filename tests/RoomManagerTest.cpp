@@ -144,6 +144,23 @@ TEST_F(RoomManagerTest, ALoadThatFailsOnTheWayHidesTheScreenAndKeepsTheCurrentRo
     EXPECT_EQ(ScenesNamed("A"), 0);
 }
 
+TEST_F(RoomManagerTest, AReloadThatFailsAfterTheOldRoomIsGoneBringsTheOldRoomBack) {
+    RoomManager& manager = Manager();
+    RunUntilDone(Start(manager.ReloadRoom(RoomNamed("Broken"), true)));
+    // The failed load is not taken for a loaded room, and the room that was left comes back.
+    EXPECT_THAT(Sequence(), ElementsAre("BeforeLoadingScreen", "BeforeRoomLoad Broken", "Room : Empty Loaded!",
+                                        "Room : A Unloaded!", "Room : A Loaded!", "Room : Empty Unloaded!"));
+    EXPECT_TRUE(Log.Contains(LogLevel::Error, "Room : Broken could not be loaded, staying in A"));
+    EXPECT_EQ(manager.CurrentRoom(), RoomNamed("A"));
+    ASSERT_EQ(ScenesNamed("A"), 1);
+    EXPECT_EQ(ScenesNamed("Empty"), 0);
+    EXPECT_FALSE(engine.Scenes().FindScene("A")->IsSuspended());
+    EXPECT_FALSE(ScreenShows());
+    RunUntilDone(Start(manager.LoadRoom(RoomNamed("B"), true)));
+    EXPECT_EQ(manager.CurrentRoom(), RoomNamed("B"));
+    EXPECT_EQ(ScenesNamed("A"), 0);
+}
+
 TEST_F(RoomManagerTest, RoomIndicesCountAmongTheGameRooms) {
     RoomManager& manager = Manager();
     EXPECT_EQ(manager.GetRooms(RoomType::Game),
