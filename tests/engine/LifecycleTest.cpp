@@ -241,6 +241,18 @@ TEST_F(LifecycleTest, ReactivatingFromADisableHookLeavesNoSiblingDisabled) {
     EXPECT_THAT(journal, ElementsAre("a:disable", "b:disable"));
 }
 
+TEST_F(LifecycleTest, AnObjectKeptWhileItsSceneIsBuiltStillRunsItsHooks) {
+    engine.Scenes().Register("S", [&](Scene& s) {
+        auto& kept = s.CreateRoot("kept");
+        kept.AddComponent<HookRecorder>(journal, "kept");
+        engine.DontDestroyOnLoad(kept);
+    });
+    engine.Scenes().LoadScene("S");
+    EXPECT_THAT(journal, ElementsAre("kept:create", "kept:enable"));
+    engine.Frame(Frame);
+    EXPECT_THAT(Only(journal, "start"), ElementsAre("kept:start"));
+}
+
 TEST_F(LifecycleTest, AsyncLoadReportsProgressThenCompletes) {
     engine.Scenes().Register("S", [&](Scene& s) { s.CreateRoot("o").AddComponent<HookRecorder>(journal, "o"); });
     auto op = engine.Scenes().LoadSceneAsync("S");
