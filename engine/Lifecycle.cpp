@@ -55,7 +55,8 @@ void Lifecycle::MoveLiveComponents(GameObject& root, Scene* from, Scene& to) {
     // after it shifts past the loop's index; the end of the frame compacts the list.
     for (Component* c : tree) {
         if (!c->_created || c->_destroyed) continue;
-        std::replace(from->_liveComponents.begin(), from->_liveComponents.end(), c, static_cast<Component*>(nullptr));
+        std::replace(from->_liveComponents.begin(), from->_liveComponents.end(), c,
+                     static_cast<Component*>(nullptr));
         to._liveComponents.push_back(c);
     }
     from->GetEngine()._destroyedSinceCompact = true;

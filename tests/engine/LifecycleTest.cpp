@@ -157,15 +157,17 @@ TEST_F(LifecycleTest, WhatADestroyHookAddsToTheDyingTreeIsDestroyedWithIt) {
     // A death effect spawned under the dying object must not outlive it in the live list.
     engine.Scenes().Register("S", [&](Scene& s) {
         auto& dying = s.CreateRoot("dying").AddComponent<HookRecorder>(journal, "dying");
-        dying.OnDestroyAction = [&] { dying.GetGameObject().AddChild("effect").AddComponent<HookRecorder>(journal, "effect"); };
+        dying.OnDestroyAction = [&] {
+            dying.GetGameObject().AddChild("effect").AddComponent<HookRecorder>(journal, "effect");
+        };
     });
     Scene* scene = engine.Scenes().LoadScene("S");
     engine.Frame(Frame);
     journal.clear();
     engine.Destroy(*scene->RootObjects()[0]);
     engine.Frame(Frame);
-    EXPECT_THAT(journal, ElementsAre("dying:update", "dying:late", "dying:disable", "dying:destroy", "effect:create",
-                                     "effect:enable", "effect:disable", "effect:destroy"));
+    EXPECT_THAT(journal, ElementsAre("dying:update", "dying:late", "dying:disable", "dying:destroy",
+                                     "effect:create", "effect:enable", "effect:disable", "effect:destroy"));
     journal.clear();
     engine.Frame(Frame);
     EXPECT_TRUE(journal.empty());
@@ -174,15 +176,17 @@ TEST_F(LifecycleTest, WhatADestroyHookAddsToTheDyingTreeIsDestroyedWithIt) {
 TEST_F(LifecycleTest, WhatADestroyHookAddsToAnUnloadingSceneIsDestroyedWithIt) {
     engine.Scenes().Register("S", [&](Scene& s) {
         auto& first = s.CreateRoot("first").AddComponent<HookRecorder>(journal, "first");
-        first.OnDestroyAction = [&] { first.GetScene()->CreateRoot("late").AddComponent<HookRecorder>(journal, "late"); };
+        first.OnDestroyAction = [&] {
+            first.GetScene()->CreateRoot("late").AddComponent<HookRecorder>(journal, "late");
+        };
     });
     Scene* scene = engine.Scenes().LoadScene("S");
     engine.Frame(Frame);
     journal.clear();
     engine.Scenes().UnloadSceneAsync(*scene);
     engine.Frame(Frame);
-    EXPECT_THAT(journal, ElementsAre("first:disable", "first:destroy", "late:create", "late:enable", "late:disable",
-                                     "late:destroy"));
+    EXPECT_THAT(journal, ElementsAre("first:disable", "first:destroy", "late:create", "late:enable",
+                                     "late:disable", "late:destroy"));
 }
 
 TEST_F(LifecycleTest, KeepingAnObjectDuringUpdateSkipsNoOtherComponent) {
@@ -210,7 +214,8 @@ TEST_F(LifecycleTest, SetParentNeverMovesAnObjectBetweenASceneAndADetachedTree) 
     EXPECT_EQ(child.Parent(), &detached);
     ASSERT_EQ(detached.ChildCount(), 1u);
 
-    engine.Scenes().Register("S", [&](Scene& s) { s.CreateRoot("live").AddComponent<HookRecorder>(journal, "live"); });
+    engine.Scenes().Register("S",
+                             [&](Scene& s) { s.CreateRoot("live").AddComponent<HookRecorder>(journal, "live"); });
     Scene* scene = engine.Scenes().LoadScene("S");
     GameObject& live = *scene->RootObjects()[0];
     live.SetParent(&detached);
