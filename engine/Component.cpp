@@ -69,7 +69,8 @@ void Component::InvokeRepeating(const std::string& name, double delay, double re
         Log::ErrorF("Invoke: no method '{}' on '{}'", name, _gameObject->Name());
         return;
     }
-    if (auto* engine = GetEngine()) engine->Invocations().Schedule(*this, name, delay, repeatRate);
+    if (auto* engine = GetEngine())
+        engine->Invocations().Schedule(*this, name, delay, repeatRate, engine->GetTime().FrameCount);
 }
 
 void Component::CancelInvoke(const std::string& name) {

@@ -101,7 +101,7 @@ template <class Call> void Engine::ForEachRunnable(Call call, const char* hook, 
             try {
                 for (; i < count && i < live.size(); ++i) {
                     Component* c = live[i];
-                    if ((c->_unusedHooks & hookBit) || !c->_started || !c->_enabled || c->_destroyed ||
+                    if (!c || (c->_unusedHooks & hookBit) || !c->_started || !c->_enabled || c->_destroyed ||
                         !c->_gameObject->_activeInHierarchy || c->_gameObject->_scene != &scene)
                         continue;
                     current = c;
@@ -192,7 +192,7 @@ void Engine::FlushDestroys() {
     if (!_destroyedSinceCompact) return;
     _destroyedSinceCompact = false;
     auto compact = [](Scene& scene) {
-        std::erase_if(scene._liveComponents, [](const Component* c) { return c->_destroyed; });
+        std::erase_if(scene._liveComponents, [](const Component* c) { return !c || c->_destroyed; });
     };
     compact(_scenes.Persistent());
     for (auto& scene : _scenes.Scenes()) compact(*scene);

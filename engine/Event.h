@@ -42,7 +42,7 @@ public:
     void Remove(std::uint64_t id) { Remove(*_state, id); }
     void Clear() {
         for (auto& slot : _state->Slots) slot.Fn = nullptr;
-        Compact(*_state);
+        if (_state->Depth == 0) Compact(*_state); // a raise in progress compacts when it ends
     }
     std::size_t Count() const {
         std::size_t n = 0;

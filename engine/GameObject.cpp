@@ -1,6 +1,7 @@
 #include "engine/GameObject.h"
 
 #include "engine/Lifecycle.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 
 #include <algorithm>
@@ -41,6 +42,15 @@ GameObject& GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     if (parent == _parent) return;
     if (parent && (parent == this || parent->IsChildOf(*this))) return; // would make a cycle
+    // A live object under a detached parent would stay in its scene's loops while the parent's
+    // owner may delete it; a detached child has no scene root to go to and would be dropped.
+    Scene* target = parent ? parent->_scene : _scene;
+    bool leavesScene = _scene && !target;
+    bool noRootToGoTo = !parent && !_scene && _parent;
+    if (leavesScene || noRootToGoTo) {
+        Log::WarningF("'{}' cannot move between a scene and a detached object", _name);
+        return;
+    }
     Vector2 world = _transform.Position();
     std::unique_ptr<GameObject> self;
     if (_parent) {

@@ -50,7 +50,8 @@ public:
     /// Takes a detached object as the last child; its hooks run at once when this object is live.
     GameObject& AdoptChild(std::unique_ptr<GameObject> child);
     /// Moves the object under `parent`, or to the root of its scene when `parent` is null,
-    /// keeping its world position when `keepWorldPosition` is true.
+    /// keeping its world position when `keepWorldPosition` is true. Refused, with a warning, when
+    /// it would move the object between a scene and a detached tree.
     void SetParent(GameObject* parent, bool keepWorldPosition = false);
     int SiblingIndex() const;
     void SetSiblingIndex(int index);

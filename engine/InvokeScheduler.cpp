@@ -8,8 +8,9 @@
 
 namespace engine {
 
-void InvokeScheduler::Schedule(Component& owner, const std::string& name, double delay, double repeatRate) {
-    _entries.push_back({owner.GetWeak(), name, delay, repeatRate, false});
+void InvokeScheduler::Schedule(Component& owner, const std::string& name, double delay, double repeatRate,
+                               std::int64_t frame) {
+    _entries.push_back({owner.GetWeak(), name, delay, repeatRate, frame, false});
 }
 
 void InvokeScheduler::Cancel(const Component& owner, const std::string& name) {
@@ -38,7 +39,8 @@ void InvokeScheduler::RunFrame(const Time& time) {
             continue;
         }
         if (owner->GetScene() && owner->GetScene()->IsSuspended()) continue;
-        entry.Remaining -= time.DeltaTime;
+        // That frame's time had passed before the call was made, as for a routine's wait.
+        if (entry.ScheduledFrame != time.FrameCount) entry.Remaining -= time.DeltaTime;
         if (entry.Remaining > 1e-9) continue;
         std::string name = entry.Name; // the call may schedule more and move the entries
         if (entry.RepeatRate > 0) entry.Remaining += entry.RepeatRate;

@@ -2,6 +2,7 @@
 
 #include "engine/Weak.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@ struct Time;
 /// scale is 0 or the scene is suspended, survive deactivation and end with the component.
 class InvokeScheduler {
 public:
-    void Schedule(Component& owner, const std::string& name, double delay, double repeatRate);
+    /// Calls `name` after `delay` seconds; the time of `frame`, the frame it is scheduled in, does not count.
+    void Schedule(Component& owner, const std::string& name, double delay, double repeatRate,
+                  std::int64_t frame);
     void Cancel(const Component& owner, const std::string& name);
     void CancelAll(const Component& owner);
     bool IsScheduled(const Component& owner, const std::string& name) const;
@@ -28,6 +31,7 @@ private:
         std::string Name;
         double Remaining = 0;
         double RepeatRate = -1;
+        std::int64_t ScheduledFrame = 0;
         bool Cancelled = false;
     };
     std::vector<Entry> _entries;

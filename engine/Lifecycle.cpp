@@ -51,11 +51,15 @@ void Lifecycle::MoveLiveComponents(GameObject& root, Scene* from, Scene& to) {
     if (!from || from == &to) return;
     std::vector<Component*> tree;
     CollectTree(root, tree);
+    // The per-frame loops may be walking the old list: its slot is emptied, not erased, so nothing
+    // after it shifts past the loop's index; the end of the frame compacts the list.
     for (Component* c : tree) {
         if (!c->_created || c->_destroyed) continue;
-        std::erase(from->_liveComponents, c);
+        std::replace(from->_liveComponents.begin(), from->_liveComponents.end(), c,
+                     static_cast<Component*>(nullptr));
         to._liveComponents.push_back(c);
     }
+    from->GetEngine()._destroyedSinceCompact = true;
 }
 
 void Lifecycle::MoveToScene(GameObject& root, Scene& scene) {
@@ -141,7 +145,7 @@ void Lifecycle::RefreshActivity(GameObject& object) {
     if (!object._scene || !object._scene->IsLoaded()) return;
     Engine& engine = object._scene->GetEngine();
     for (Component* c : off) {
-        if (!c->_created) continue;
+        if (!c->_created || c->_gameObject->_activeInHierarchy) continue; // a hook turned it back on
         engine.Routines().StopRoutinesOf(*c);
         Disable(*c);
     }
@@ -201,11 +205,21 @@ void Lifecycle::EndComponent(Component& component) {
     }
 }
 
+void Lifecycle::EndTrees(const std::function<void(std::vector<Component*>&)>& collect) {
+    // A hook may add components to the dying tree (a death effect under the object); they go
+    // through the same steps instead of staying in a live list after they are deleted.
+    for (;;) {
+        std::vector<Component*> all;
+        collect(all);
+        std::erase_if(all, [](const Component* c) { return c->_destroyed; });
+        if (all.empty()) return;
+        for (Component* c : all) Disable(*c);
+        for (Component* c : all) EndComponent(*c);
+    }
+}
+
 void Lifecycle::DestroyObject(GameObject& object) {
-    std::vector<Component*> all;
-    CollectTree(object, all);
-    for (Component* c : all) Disable(*c);
-    for (Component* c : all) EndComponent(*c);
+    EndTrees([&](std::vector<Component*>& all) { CollectTree(object, all); });
     std::unique_ptr<GameObject> taken;
     if (object._parent) {
         auto& siblings = object._parent->_children;
@@ -233,10 +247,9 @@ void Lifecycle::DestroyComponent(Component& component) {
 }
 
 void Lifecycle::TearDownScene(Scene& scene) {
-    std::vector<Component*> all;
-    for (auto& root : scene._roots) CollectTree(*root, all);
-    for (Component* c : all) Disable(*c);
-    for (Component* c : all) EndComponent(*c);
+    EndTrees([&](std::vector<Component*>& all) {
+        for (auto& root : scene._roots) CollectTree(*root, all);
+    });
 }
 
 } // namespace engine

@@ -45,6 +45,8 @@ private:
     static void Enable(Component& component);
     static void Disable(Component& component);
     static void EndComponent(Component& component);
+    /// Disables then ends what `collect` gathers, again until nothing collected is left alive.
+    static void EndTrees(const std::function<void(std::vector<Component*>&)>& collect);
     static void CollectTree(GameObject& object, std::vector<Component*>& out);
     static void UpdateActivity(GameObject& object, std::vector<Component*>& becameActive,
                                std::vector<Component*>& becameInactive);

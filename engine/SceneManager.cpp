@@ -110,9 +110,12 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
     if (!from) return;
     auto taken = from->TakeRoot(*root);
     if (!taken) return;
-    // Already live: move it without running creation steps again.
-    Lifecycle::MoveToScene(*taken, *_persistent);
+    GameObject& moved = *taken;
     _persistent->_roots.push_back(std::move(taken));
+    // Already live: move it without running creation steps again. From a scene still being built
+    // it would never get them, since that scene's load only creates its own roots.
+    if (from->IsLoaded()) Lifecycle::MoveToScene(moved, *_persistent);
+    else Lifecycle::EnterScene(moved, *_persistent);
 }
 
 Scene* SceneManager::FindScene(const std::string& name) const {

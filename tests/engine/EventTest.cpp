@@ -29,6 +29,23 @@ TEST(Event, DeliversInSubscriptionOrderAndSurvivesChangesDuringDelivery) {
     EXPECT_THAT(calls, ElementsAre("first 3", "late 3"));
 }
 
+TEST(Event, HandlersAddedAfterAClearDuringARaiseWaitForTheNextRaise) {
+    Event<> event;
+    std::vector<std::string> calls;
+    event.Add([&] {
+        calls.push_back("clearer");
+        event.Clear();
+        event.Add([&] { calls.push_back("new a"); });
+        event.Add([&] { calls.push_back("new b"); });
+    });
+    event.Add([&] { calls.push_back("cleared"); });
+    event.Invoke();
+    EXPECT_THAT(calls, ElementsAre("clearer"));
+    calls.clear();
+    event.Invoke();
+    EXPECT_THAT(calls, ElementsAre("new a", "new b"));
+}
+
 TEST(Event, AThrowingHandlerIsLoggedAndTheRestStillRun) {
     Event<> event;
     int reached = 0;

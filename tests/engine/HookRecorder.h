@@ -16,6 +16,9 @@ public:
 
     int ExecutionOrder() const override { return _order; }
     std::function<void()> OnCreateAction;
+    std::function<void()> OnUpdateAction;
+    std::function<void()> OnDisableAction;
+    std::function<void()> OnDestroyAction;
 
 protected:
     void OnCreate() override {
@@ -24,10 +27,19 @@ protected:
     }
     void OnEnable() override { Note("enable"); }
     void OnStart() override { Note("start"); }
-    void Update() override { Note("update"); }
+    void Update() override {
+        Note("update");
+        if (OnUpdateAction) OnUpdateAction();
+    }
     void LateUpdate() override { Note("late"); }
-    void OnDisable() override { Note("disable"); }
-    void OnDestroy() override { Note("destroy"); }
+    void OnDisable() override {
+        Note("disable");
+        if (OnDisableAction) OnDisableAction();
+    }
+    void OnDestroy() override {
+        Note("destroy");
+        if (OnDestroyAction) OnDestroyAction();
+    }
 
 private:
     void Note(const char* hook) { _journal.push_back(_label + ":" + hook); }

@@ -153,6 +153,111 @@ TEST_F(LifecycleTest, UnloadDisablesEverythingThenDestroysEverything) {
     EXPECT_EQ(engine.Scenes().ActiveScene(), second);
 }
 
+TEST_F(LifecycleTest, WhatADestroyHookAddsToTheDyingTreeIsDestroyedWithIt) {
+    // A death effect spawned under the dying object must not outlive it in the live list.
+    engine.Scenes().Register("S", [&](Scene& s) {
+        auto& dying = s.CreateRoot("dying").AddComponent<HookRecorder>(journal, "dying");
+        dying.OnDestroyAction = [&] {
+            dying.GetGameObject().AddChild("effect").AddComponent<HookRecorder>(journal, "effect");
+        };
+    });
+    Scene* scene = engine.Scenes().LoadScene("S");
+    engine.Frame(Frame);
+    journal.clear();
+    engine.Destroy(*scene->RootObjects()[0]);
+    engine.Frame(Frame);
+    EXPECT_THAT(journal, ElementsAre("dying:update", "dying:late", "dying:disable", "dying:destroy",
+                                     "effect:create", "effect:enable", "effect:disable", "effect:destroy"));
+    journal.clear();
+    engine.Frame(Frame);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(LifecycleTest, WhatADestroyHookAddsToAnUnloadingSceneIsDestroyedWithIt) {
+    engine.Scenes().Register("S", [&](Scene& s) {
+        auto& first = s.CreateRoot("first").AddComponent<HookRecorder>(journal, "first");
+        first.OnDestroyAction = [&] {
+            first.GetScene()->CreateRoot("late").AddComponent<HookRecorder>(journal, "late");
+        };
+    });
+    Scene* scene = engine.Scenes().LoadScene("S");
+    engine.Frame(Frame);
+    journal.clear();
+    engine.Scenes().UnloadSceneAsync(*scene);
+    engine.Frame(Frame);
+    EXPECT_THAT(journal, ElementsAre("first:disable", "first:destroy", "late:create", "late:enable",
+                                     "late:disable", "late:destroy"));
+}
+
+TEST_F(LifecycleTest, KeepingAnObjectDuringUpdateSkipsNoOtherComponent) {
+    engine.Scenes().Register("S", [&](Scene& s) {
+        auto& keeper = s.CreateRoot("keeper").AddComponent<HookRecorder>(journal, "keeper");
+        keeper.OnUpdateAction = [&] { keeper.GetEngine()->DontDestroyOnLoad(keeper.GetGameObject()); };
+        s.CreateRoot("next").AddComponent<HookRecorder>(journal, "next");
+    });
+    engine.Scenes().LoadScene("S");
+    journal.clear();
+    engine.Frame(Frame);
+    EXPECT_THAT(Only(journal, "update"), ElementsAre("keeper:update", "next:update"));
+    journal.clear();
+    engine.Frame(Frame);
+    EXPECT_THAT(Only(journal, "update"), ElementsAre("keeper:update", "next:update"));
+}
+
+TEST_F(LifecycleTest, SetParentNeverMovesAnObjectBetweenASceneAndADetachedTree) {
+    // A detached child has no scene root to go to; a live object under a detached parent would
+    // stay in its scene's loops while its new owner may delete it.
+    GameObject detached("detached");
+    GameObject& child = detached.AddChild("child");
+    LogCapture log;
+    child.SetParent(nullptr);
+    EXPECT_EQ(child.Parent(), &detached);
+    ASSERT_EQ(detached.ChildCount(), 1u);
+
+    engine.Scenes().Register("S",
+                             [&](Scene& s) { s.CreateRoot("live").AddComponent<HookRecorder>(journal, "live"); });
+    Scene* scene = engine.Scenes().LoadScene("S");
+    GameObject& live = *scene->RootObjects()[0];
+    live.SetParent(&detached);
+    EXPECT_EQ(live.Parent(), nullptr);
+    EXPECT_EQ(scene->RootObjects().size(), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "detached"));
+}
+
+TEST_F(LifecycleTest, ReactivatingFromADisableHookLeavesNoSiblingDisabled) {
+    engine.Scenes().Register("S", [&](Scene& s) {
+        auto& o = s.CreateRoot("o");
+        auto& a = o.AddComponent<HookRecorder>(journal, "a");
+        o.AddComponent<HookRecorder>(journal, "b");
+        a.OnDisableAction = [&] {
+            a.OnDisableAction = nullptr;
+            o.SetActive(true);
+        };
+    });
+    Scene* scene = engine.Scenes().LoadScene("S");
+    engine.Frame(Frame);
+    journal.clear();
+    GameObject& o = *scene->RootObjects()[0];
+    o.SetActive(false);
+    EXPECT_TRUE(o.ActiveInHierarchy());
+    EXPECT_THAT(journal, ElementsAre("a:disable", "a:enable"));
+    journal.clear();
+    o.SetActive(false);
+    EXPECT_THAT(journal, ElementsAre("a:disable", "b:disable"));
+}
+
+TEST_F(LifecycleTest, AnObjectKeptWhileItsSceneIsBuiltStillRunsItsHooks) {
+    engine.Scenes().Register("S", [&](Scene& s) {
+        auto& kept = s.CreateRoot("kept");
+        kept.AddComponent<HookRecorder>(journal, "kept");
+        engine.DontDestroyOnLoad(kept);
+    });
+    engine.Scenes().LoadScene("S");
+    EXPECT_THAT(journal, ElementsAre("kept:create", "kept:enable"));
+    engine.Frame(Frame);
+    EXPECT_THAT(Only(journal, "start"), ElementsAre("kept:start"));
+}
+
 TEST_F(LifecycleTest, AsyncLoadReportsProgressThenCompletes) {
     engine.Scenes().Register("S", [&](Scene& s) { s.CreateRoot("o").AddComponent<HookRecorder>(journal, "o"); });
     auto op = engine.Scenes().LoadSceneAsync("S");

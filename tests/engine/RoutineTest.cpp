@@ -190,6 +190,27 @@ TEST_F(RoutineTest, NamedInvocationsStandStillAtTimeScaleZero) {
     EXPECT_EQ(invoked, 1);
 }
 
+TEST_F(RoutineTest, AnInvocationScheduledDuringAFrameIsNotCountedDownInThatFrame) {
+    class Scheduler : public Component {
+    public:
+        std::function<void()> OnUpdate;
+
+    protected:
+        void Update() override {
+            if (OnUpdate) std::exchange(OnUpdate, nullptr)();
+        }
+    };
+    int invoked = 0;
+    host->RegisterMethod("Ping", [&] { ++invoked; });
+    auto& scheduler = host->GetGameObject().AddComponent<Scheduler>();
+    Frames(1);
+    scheduler.OnUpdate = [&] { host->Invoke("Ping", Frame); };
+    Frames(1);
+    EXPECT_EQ(invoked, 0); // the frame's time had passed before the call was made
+    Frames(1);
+    EXPECT_EQ(invoked, 1);
+}
+
 TEST_F(RoutineTest, WaitUntilResumesWhenTheConditionHolds) {
     bool open = false;
     int passed = 0;
