@@ -189,6 +189,9 @@ void EventSystem::Moved(Pointer& pointer, const TouchEvent& touch) {
 
 void EventSystem::Released(Pointer& pointer, bool canceled) {
     GameObject* over = FrontTarget(pointer);
+    // A finger may lift somewhere it never reported moving to: what it left gets its exit first,
+    // as after a move, so nothing it is no longer over takes the release as a tap.
+    UpdateHover(pointer, over);
     const PointerEventData& data = pointer.Data;
     if (GameObject* captured = pointer.Captured.Get()) {
         Send<IPointerUpHandler>(captured, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });

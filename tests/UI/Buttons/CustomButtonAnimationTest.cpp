@@ -138,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                {"Pressed", "Released", "Pressed", "Released"}},
         Script{"SlidingOffCancelsWithoutAClick", 1, 0.6, {Down, SlideOff, UpOff, Wait(60), Clicks(0)},
                {"Pressed", "Cancel"}},
+        Script{"LiftingOffTheButtonWithoutAMoveCancelsWithoutAClick", 1, 0.6, {Down, UpOff, Wait(60), Clicks(0)},
+               {"Pressed", "Cancel"}},
         Script{"AfterACancelTheNextPressClicks", 1, 0.6,
                {Down, SlideOff, UpOff, Down, Up, Wait(CooldownFrames), Clicks(1)},
                {"Pressed", "Cancel", "Pressed", "Released"}},
