@@ -18,6 +18,10 @@ const Time& Component::GetTime() const { return GetEngine()->GetTime(); }
 
 void Component::SetEnabled(bool enabled) { Lifecycle::SetEnabled(*this, enabled); }
 
+bool Component::IsDestroyed() const {
+    return _destroyRequested || (_gameObject && _gameObject->IsDestroyed());
+}
+
 bool Component::IsActiveAndEnabled() const {
     return _enabled && !_destroyed && _gameObject && _gameObject->ActiveInHierarchy() && _gameObject->IsLive();
 }

@@ -68,7 +68,7 @@ public:
     /// Enabled, on an object active in the hierarchy, not destroyed.
     bool IsActiveAndEnabled() const;
     /// Whether Destroy was requested for this component or its object.
-    bool IsDestroyed() const { return _destroyRequested; }
+    bool IsDestroyed() const;
     Weak<Component> GetWeak() { return {this, _life}; }
     template <class T> Weak<T> GetWeakAs() { return {dynamic_cast<T*>(this), _life}; }
 

@@ -41,7 +41,8 @@ public:
     Tween& SetEase(Ease ease);
     /// Eases through the curve, evaluated at the linear progress 0..1.
     Tween& SetEase(const AnimationCurve& curve);
-    /// Seconds before it starts; its start value is read when the delay is over.
+    /// Seconds before it starts; its start value is read when the delay is over. Refused (with an
+    /// error) once the tween has joined a sequence.
     Tween& SetDelay(double seconds);
     /// Unscaled time: it runs while the time scale is 0 and while its owner's scene is suspended.
     Tween& SetUnscaled(bool unscaled = true);

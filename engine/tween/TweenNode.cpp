@@ -11,7 +11,14 @@ namespace engine {
 
 TweenNode::TweenNode(double duration) : _duration(std::max(0.0, duration)) {}
 
-void TweenNode::SetDelay(double seconds) { _delay = std::max(0.0, seconds); }
+void TweenNode::SetDelay(double seconds) {
+    // The sequence laid out its timeline with the delay the tween had when it joined.
+    if (_nested) {
+        Log::Error("A tween inside a sequence cannot take a delay after it joined; set it before");
+        return;
+    }
+    _delay = std::max(0.0, seconds);
+}
 
 void TweenNode::SetEase(Ease ease) {
     _ease = ease;

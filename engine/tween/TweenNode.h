@@ -35,7 +35,8 @@ public:
     TweenNode& operator=(const TweenNode&) = delete;
     virtual ~TweenNode() = default;
 
-    /// Seconds before the tween starts; its start value is read when the delay is over.
+    /// Seconds before the tween starts; its start value is read when the delay is over. Refused
+    /// (with an error) once the tween is inside a sequence.
     void SetDelay(double seconds);
     void SetEase(Ease ease);
     /// Eases through the curve evaluated at the linear progress 0..1.

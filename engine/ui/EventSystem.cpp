@@ -172,13 +172,15 @@ void EventSystem::Moved(Pointer& pointer, const TouchEvent& touch) {
     if (!drag) return;
     if (!pointer.Data.Dragging &&
         Vector2::Distance(pointer.Data.PressPosition, pointer.Data.Position) >= _dragThreshold) {
+        // Dragging is set before the captured object's up, so a handler that acts on its up (a
+        // button that clicks on release) can tell a scroll from a tap.
+        pointer.EligibleForClick = false;
+        pointer.Data.Dragging = true;
         GameObject* captured = pointer.Captured.Get();
         if (captured && captured != drag) {
             Send<IPointerUpHandler>(captured, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
             pointer.Captured.Reset();
         }
-        pointer.EligibleForClick = false;
-        pointer.Data.Dragging = true;
         Send<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
     }
     if (pointer.Data.Dragging && pointer.Data.Delta != Vector2{})
@@ -187,6 +189,9 @@ void EventSystem::Moved(Pointer& pointer, const TouchEvent& touch) {
 
 void EventSystem::Released(Pointer& pointer, bool canceled) {
     GameObject* over = FrontTarget(pointer);
+    // A finger may lift somewhere it never reported moving to: what it left gets its exit first,
+    // as after a move, so nothing it is no longer over takes the release as a tap.
+    UpdateHover(pointer, over);
     const PointerEventData& data = pointer.Data;
     if (GameObject* captured = pointer.Captured.Get()) {
         Send<IPointerUpHandler>(captured, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });

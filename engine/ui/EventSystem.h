@@ -33,11 +33,12 @@ class GameObject;
 ///   down (or, when nobody did, the nearest with a click handler) captures the finger.
 /// - Moved: exit / enter as the finger leaves or reaches objects. Once it has moved DragThreshold
 ///   pixels from where it went down, the nearest drag handler found at the down gets begin-drag
-///   (a different captured object gets its up there and then, and no click follows), then a drag
-///   on every move.
-/// - Ended: up to the captured object; a click to it when the finger is over it (its nearest click
-///   handler is the captured object) and no drag began; end-drag; then exit from everything the
-///   finger was over. Canceled does the same without the click.
+///   (a different captured object gets its up there and then, with Dragging set, and no click
+///   follows), then a drag on every move.
+/// - Ended: exit / enter as after a move to where it lifted; up to the captured object; a click
+///   to it when the finger is over it (its nearest click handler is the captured object) and no
+///   drag began; end-drag; then exit from everything the finger was over. Canceled does the same
+///   without the click.
 /// Every handler call is a callback boundary: an exception is logged and delivery carries on.
 class EventSystem final : public IFrameSystem {
   public:

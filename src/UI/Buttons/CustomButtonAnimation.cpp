@@ -31,8 +31,14 @@ void CustomButtonAnimation::OnPointerDown(const engine::PointerEventData&) {
     SetTrigger(PressedTrigger);
 }
 
-void CustomButtonAnimation::OnPointerUp(const engine::PointerEventData&) {
+void CustomButtonAnimation::OnPointerUp(const engine::PointerEventData& eventData) {
     if (!_isPressed) return;
+    // A drag that began on the button (a list scrolled from it) takes the press away, as sliding off does.
+    if (eventData.Dragging) {
+        _isPressed = false;
+        SetTrigger(CancelTrigger);
+        return;
+    }
     _isPressed = false;
     _isCooldown = true;
     SetTrigger(ReleasedTrigger);

@@ -45,7 +45,8 @@ public:
 
     /// Idle: plays "Pressed" and becomes Pressed. Otherwise nothing.
     void OnPointerDown(const engine::PointerEventData& eventData) override;
-    /// Pressed: plays "Released" and starts the cooldown. Otherwise nothing.
+    /// Pressed: plays "Released" and starts the cooldown, or, when a drag took the press away,
+    /// plays "Cancel" and becomes Idle without a click. Otherwise nothing.
     void OnPointerUp(const engine::PointerEventData& eventData) override;
     /// Pressed: plays "Cancel" and becomes Idle without a click. Otherwise nothing.
     void OnPointerExit(const engine::PointerEventData& eventData) override;

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiFixture.h"
 
@@ -137,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                {"Pressed", "Released", "Pressed", "Released"}},
         Script{"SlidingOffCancelsWithoutAClick", 1, 0.6, {Down, SlideOff, UpOff, Wait(60), Clicks(0)},
                {"Pressed", "Cancel"}},
+        Script{"LiftingOffTheButtonWithoutAMoveCancelsWithoutAClick", 1, 0.6, {Down, UpOff, Wait(60), Clicks(0)},
+               {"Pressed", "Cancel"}},
         Script{"AfterACancelTheNextPressClicks", 1, 0.6,
                {Down, SlideOff, UpOff, Down, Up, Wait(CooldownFrames), Clicks(1)},
                {"Pressed", "Cancel", "Pressed", "Released"}},
@@ -169,6 +172,17 @@ TEST_F(CustomButtonAnimationTest, IsIdleAgainWhenItsHandlersRun) {
     EXPECT_TRUE(button->IsCoolingDown());
     Frames(CooldownFrames);
     EXPECT_FALSE(pressedOrCooling);
+}
+
+TEST_F(CustomButtonAnimationTest, ScrollingAListFromTheButtonCancelsInsteadOfClicking) {
+    canvasObject->AddComponent<ScrollRect>();
+    Touch(TouchPhase::Began, OnButton);
+    Touch(TouchPhase::Moved, OnButton + Vector2{0, 40}); // past the drag threshold, still over the button
+    Touch(TouchPhase::Ended, OnButton + Vector2{0, 40});
+    Frames(CooldownFrames);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_THAT(states, ElementsAre("Pressed", "Cancel"));
+    EXPECT_FALSE(button->IsCoolingDown()) << "the next tap works at once";
 }
 
 TEST_F(CustomButtonAnimationTest, RunsItsAnimatorOnUnscaledTime) { EXPECT_TRUE(animator->UsesUnscaledTime()); }

@@ -134,4 +134,15 @@ TEST_F(SequenceTest, NothingCanBeAddedOnceItStarted) {
     EXPECT_THAT(log, ElementsAre("a"));
 }
 
+TEST_F(SequenceTest, ADelaySetOnAChildAfterItJoinedIsRefusedSoTheChildStillCompletes) {
+    LogCapture capture;
+    Tween child = Named("child", 0.5);
+    Sequence sequence = Tweens().CreateSequence();
+    sequence.Append(child).AppendCallback(Note("end"));
+    child.SetDelay(0.5);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+    Frames(40);
+    EXPECT_THAT(log, ElementsAre("child", "end"));
+}
+
 } // namespace

@@ -255,3 +255,26 @@ TEST_F(EventSystemTest, TouchesFedToTheEngineAreDeliveredInItsInputPhase) {
 }
 
 } // namespace
+
+namespace {
+
+// Destroys its own object when clicked, as a close button does with its panel.
+class SelfDestroyer : public Component, public IPointerClickHandler {
+  public:
+    void OnPointerClick(const PointerEventData&) override { GetEngine()->Destroy(GetGameObject()); }
+};
+
+TEST_F(EventSystemTest, AnObjectDestroyedByItsClickGetsNoFurtherEventsFromThatTap) {
+    GameObject& panel = Target(*canvasObject, "panel", {200, 200}, {0, 0});
+    GameObject& a = Target(panel, "a", {100, 100}, {0, 0});
+    a.AddComponent<SelfDestroyer>();
+    Recorded(a);
+    Recorded(panel);
+    Tap(Centre);
+    EXPECT_THAT(journal, ElementsAre("a:enter", "panel:enter", "a:down", "a:up", "panel:exit"))
+        << "neither the second click handler nor the exit reaches the doomed object";
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(events.CapturedObject(0), nullptr);
+}
+
+} // namespace
