@@ -1,3 +1,5 @@
+#include "TweenTestBed.h"
+
 #include "engine/Engine.h"
 #include "engine/LogCapture.h"
 #include "engine/Scene.h"
@@ -11,20 +13,8 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr double Frame = 1.0 / 60;
-
-class SequenceTest : public testing::Test {
+class SequenceTest : public TweenTestBed {
 protected:
-    SequenceTest() {
-        engine.Scenes().Register("S", [](Scene& s) { s.CreateRoot("o"); });
-        scene = engine.Scenes().LoadScene("S");
-        object = scene->RootObjects()[0].get();
-        engine.Frame(Frame);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(Frame);
-    }
-    TweenScheduler& Tweens() { return engine.Tweens(); }
     /// A tween that logs its name when it completes.
     Tween Named(const std::string& name, double duration) {
         return Tweens().Number(0, 1, duration, [](float) {}).OnComplete([this, name] { log.push_back(name); });
@@ -32,11 +22,6 @@ protected:
     std::function<void()> Note(const std::string& name) {
         return [this, name] { log.push_back(name); };
     }
-
-    std::vector<std::string> log;
-    Engine engine;
-    Scene* scene = nullptr;
-    GameObject* object = nullptr;
 };
 
 TEST_F(SequenceTest, ChildrenAndCallbacksRunInTimelineOrder) {

@@ -1,3 +1,5 @@
+#include "TweenTestBed.h"
+
 #include "engine/Engine.h"
 #include "engine/LogCapture.h"
 #include "engine/Scene.h"
@@ -12,27 +14,9 @@ using namespace engine;
 
 namespace {
 
-constexpr double Frame = 1.0 / 60;
-
 class Listener : public Component {};
 
-class TweenSchedulerTest : public testing::Test {
-protected:
-    TweenSchedulerTest() {
-        engine.Scenes().Register("S", [](Scene& s) { s.CreateRoot("o"); });
-        scene = engine.Scenes().LoadScene("S");
-        object = scene->RootObjects()[0].get();
-        engine.Frame(Frame);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(Frame);
-    }
-    TweenScheduler& Tweens() { return engine.Tweens(); }
-
-    Engine engine;
-    Scene* scene = nullptr;
-    GameObject* object = nullptr;
-};
+class TweenSchedulerTest : public TweenTestBed {};
 
 TEST_F(TweenSchedulerTest, AtTimeScaleZeroUnscaledTweensRunAndGameTimeTweensStandStill) {
     float game = -1, unscaled = -1;
