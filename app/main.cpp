@@ -1,9 +1,9 @@
 #include "GameBoot.h"
 
 #include "engine/Application.h"
-#include "engine/DataFolder.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <CLI/CLI.hpp>
 

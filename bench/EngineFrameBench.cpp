@@ -1,5 +1,5 @@
 #include "engine/Engine.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
 

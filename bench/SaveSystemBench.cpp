@@ -3,8 +3,8 @@
 #include "Framework/Save/SaveSystem.h"
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

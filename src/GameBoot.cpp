@@ -4,7 +4,7 @@
 #include "RegisterGame.h"
 
 #include "engine/Engine.h"
-#include "engine/PreferenceStore.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Haptics.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Framework/Save/IHaveSaveState.h"
-#include "engine/Event.h"
-#include "engine/ObservableValue.h"
+#include "engine/events/Event.h"
+#include "engine/events/ObservableValue.h"
 
 #include <string>
 

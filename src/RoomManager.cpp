@@ -3,13 +3,13 @@
 #include "Room.h"
 #include "UI/LoadingScreenController.h"
 
-#include "engine/AssetCache.h"
+#include "engine/storage/AssetCache.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
-#include "engine/Wait.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/schedule/Wait.h"
 
 #include <nlohmann/json.hpp>
 

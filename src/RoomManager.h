@@ -2,9 +2,9 @@
 
 #include "RoomType.h"
 
-#include "engine/Event.h"
-#include "engine/Routine.h"
-#include "engine/Weak.h"
+#include "engine/events/Event.h"
+#include "engine/schedule/Routine.h"
+#include "engine/scene/Weak.h"
 
 #include <nlohmann/json_fwd.hpp>
 

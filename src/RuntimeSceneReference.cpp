@@ -1,7 +1,7 @@
 #include "RuntimeSceneReference.h"
 
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
+#include "engine/log/Log.h"
+#include "engine/scene/SceneManager.h"
 
 #include <nlohmann/json.hpp>
 

@@ -8,9 +8,9 @@
 #include "engine/TempFolder.h"
 
 #include "engine/Engine.h"
-#include "engine/LogCapture.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Scene.h"
+#include "engine/log/LogCapture.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

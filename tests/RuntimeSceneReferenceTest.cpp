@@ -2,8 +2,8 @@
 #include "RuntimeSceneReference.h"
 
 #include "engine/Engine.h"
-#include "engine/LogCapture.h"
-#include "engine/Scene.h"
+#include "engine/log/LogCapture.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

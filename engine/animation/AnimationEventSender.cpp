@@ -1,7 +1,7 @@
 #include "engine/animation/AnimationEventSender.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 
 #include <vector>
 

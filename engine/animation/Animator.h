@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Weak.h"
+#include "engine/scene/Component.h"
+#include "engine/events/Event.h"
+#include "engine/scene/Weak.h"
 #include "engine/animation/AnimationEventSender.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/ClipPlayback.h"

@@ -1,8 +1,8 @@
 #include "engine/animation/ClipPlayer.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/schedule/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer2D.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Event.h"
+#include "engine/events/Event.h"
 #include "engine/animation/AnimationEventSender.h"
 #include "engine/animation/AnimationSet.h"
 #include "engine/animation/ClipPlayback.h"

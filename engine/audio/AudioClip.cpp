@@ -1,6 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

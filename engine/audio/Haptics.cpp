@@ -1,6 +1,6 @@
 #include "engine/audio/Haptics.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <SDL.h>
 

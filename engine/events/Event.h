@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Log.h"
-#include "engine/Subscription.h"
+#include "engine/log/Log.h"
+#include "engine/events/Subscription.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "engine/Subscription.h"
+#include "engine/events/Subscription.h"
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

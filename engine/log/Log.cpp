@@ -1,5 +1,5 @@
-#include "engine/Log.h"
-#include "engine/LogCapture.h"
+#include "engine/log/Log.h"
+#include "engine/log/LogCapture.h"
 
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/LogLevel.h"
-#include "engine/LogLine.h"
+#include "engine/log/LogLevel.h"
+#include "engine/log/LogLine.h"
 
 #include <fmt/format.h>
 

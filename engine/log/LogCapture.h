@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/LogLine.h"
+#include "engine/log/LogLine.h"
 
 #include <cstddef>
 #include <string_view>

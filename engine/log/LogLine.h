@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/LogLevel.h"
+#include "engine/log/LogLevel.h"
 
 #include <string>
 

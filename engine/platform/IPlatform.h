@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/platform/PixelSize.h"
+#include "engine/math/PixelSize.h"
 #include "engine/platform/PlatformEvents.h"
-#include "engine/platform/SafeAreaInsets.h"
-#include "engine/render/Rect.h"
+#include "engine/math/SafeAreaInsets.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/platform/SdlEventInjector.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "engine/platform/SdlPlatform.h"
 
 #include <SDL.h>

@@ -1,6 +1,6 @@
 #include "engine/platform/SdlLibraries.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/platform/PixelSize.h"
-#include "engine/platform/SafeAreaInsets.h"
+#include "engine/math/PixelSize.h"
+#include "engine/math/SafeAreaInsets.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Screen.h"
-#include "engine/Vector2.h"
-#include "engine/render/Rect.h"
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/platform/Screen.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 

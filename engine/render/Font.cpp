@@ -1,6 +1,6 @@
 #include "engine/render/Font.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <SDL_ttf.h>
 

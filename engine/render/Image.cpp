@@ -1,6 +1,6 @@
 #include "engine/render/Image.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Screen.h"
+#include "engine/platform/Screen.h"
 
 namespace engine {
 

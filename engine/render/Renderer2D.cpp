@@ -1,6 +1,6 @@
 #include "engine/render/Renderer2D.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/ShapeCache.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextTextureCache.h"

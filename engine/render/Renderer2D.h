@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/Color.h"
-#include "engine/Vector2.h"
-#include "engine/platform/PixelSize.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/PixelSize.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageFill.h"
-#include "engine/render/Rect.h"
+#include "engine/math/Rect.h"
 #include "engine/render/TextStyle.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureDrawOptions.h"

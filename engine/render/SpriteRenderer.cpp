@@ -1,6 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialProperties.h"
 #include "engine/render/RenderContext.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Color.h"
+#include "engine/math/Color.h"
 #include "engine/render/FontFace.h"
 #include "engine/render/HorizontalAlignment.h"
 #include "engine/render/VerticalAlignment.h"

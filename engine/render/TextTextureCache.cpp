@@ -1,6 +1,6 @@
 #include "engine/render/TextTextureCache.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/Renderer2D.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/PixelSize.h"
+#include "engine/math/PixelSize.h"
 
 #include <memory>
 

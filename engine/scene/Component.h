@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/IDisposable.h"
-#include "engine/Routine.h"
-#include "engine/RoutineScheduler.h"
-#include "engine/Weak.h"
+#include "engine/events/IDisposable.h"
+#include "engine/schedule/Routine.h"
+#include "engine/schedule/RoutineScheduler.h"
+#include "engine/scene/Weak.h"
 
 #include <cstdint>
 #include <functional>

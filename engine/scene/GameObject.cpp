@@ -1,8 +1,8 @@
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
-#include "engine/Lifecycle.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Transform.h"
-#include "engine/Weak.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/Weak.h"
 
 #include <functional>
 #include <memory>

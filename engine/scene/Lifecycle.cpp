@@ -1,10 +1,10 @@
-#include "engine/Lifecycle.h"
+#include "engine/scene/Lifecycle.h"
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 #include <typeinfo>

@@ -1,6 +1,6 @@
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
-#include "engine/Lifecycle.h"
+#include "engine/scene/Lifecycle.h"
 
 #include <algorithm>
 

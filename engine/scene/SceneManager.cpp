@@ -1,8 +1,8 @@
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 
 #include "engine/Engine.h"
-#include "engine/Lifecycle.h"
-#include "engine/Log.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 

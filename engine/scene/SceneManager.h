@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/AsyncOperation.h"
-#include "engine/Scene.h"
+#include "engine/schedule/AsyncOperation.h"
+#include "engine/scene/Scene.h"
 
 #include <functional>
 #include <map>

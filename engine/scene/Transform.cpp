@@ -1,6 +1,6 @@
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "engine/Clock.h"
+#include "engine/schedule/Clock.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <ctime>
 

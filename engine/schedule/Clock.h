@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/DateTime.h"
+#include "engine/schedule/DateTime.h"
 
 #include <chrono>
 #include <optional>

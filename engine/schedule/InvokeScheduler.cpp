@@ -1,8 +1,8 @@
-#include "engine/InvokeScheduler.h"
+#include "engine/schedule/InvokeScheduler.h"
 
-#include "engine/Component.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
+#include "engine/schedule/Time.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Weak.h"
+#include "engine/scene/Weak.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Wait.h"
+#include "engine/schedule/Wait.h"
 
 #include <coroutine>
 #include <exception>

@@ -1,10 +1,10 @@
-#include "engine/RoutineScheduler.h"
+#include "engine/schedule/RoutineScheduler.h"
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/schedule/Time.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "engine/AnalyticsSink.h"
+#include "engine/storage/AnalyticsSink.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <cerrno>
 #include <cstdio>

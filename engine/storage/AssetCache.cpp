@@ -1,6 +1,6 @@
-#include "engine/AssetCache.h"
+#include "engine/storage/AssetCache.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,6 +1,6 @@
-#include "engine/AtomicFile.h"
+#include "engine/storage/AtomicFile.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
-#include "engine/DataFolder.h"
+#include "engine/storage/DataFolder.h"
 
-#include "engine/AtomicFile.h"
-#include "engine/Log.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/log/Log.h"
 
 #include <pwd.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
-#include "engine/PreferenceStore.h"
+#include "engine/storage/PreferenceStore.h"
 
-#include "engine/AtomicFile.h"
-#include "engine/Log.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/log/Log.h"
 
 #include <cmath>
 #include <cstdio>

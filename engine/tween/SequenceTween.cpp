@@ -1,6 +1,6 @@
 #include "engine/tween/SequenceTween.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 

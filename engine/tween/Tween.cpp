@@ -1,6 +1,6 @@
 #include "engine/tween/Tween.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "engine/tween/TweenNode.h"
 #include "engine/tween/ValueTween.h"
 

@@ -1,8 +1,8 @@
 #include "engine/tween/TweenNode.h"
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 #include <limits>

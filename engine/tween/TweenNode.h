@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Log.h"
-#include "engine/Weak.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Weak.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 

@@ -1,8 +1,8 @@
 #include "engine/tween/TweenScheduler.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/schedule/Time.h"
 #include "engine/tween/PunchTween.h"
 #include "engine/tween/SequenceTween.h"
 #include "engine/tween/ValueTween.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Color.h"
+#include "engine/math/Color.h"
 #include "engine/IFrameSystem.h"
-#include "engine/Vector2.h"
+#include "engine/math/Vector2.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Vector2.h"
-#include "engine/Weak.h"
+#include "engine/math/Vector2.h"
+#include "engine/scene/Weak.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasRenderMode.h"
 #include "engine/ui/CanvasSpace.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Screen.h"
-#include "engine/Vector2.h"
+#include "engine/platform/Screen.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/ScreenQuad.h"
 
 #include <optional>

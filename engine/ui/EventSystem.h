@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/IFrameSystem.h"
-#include "engine/Vector2.h"
-#include "engine/Weak.h"
+#include "engine/math/Vector2.h"
+#include "engine/scene/Weak.h"
 #include "engine/platform/TouchEvent.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"

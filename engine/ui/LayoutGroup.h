@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Vector2.h"
-#include "engine/Weak.h"
+#include "engine/scene/Component.h"
+#include "engine/math/Vector2.h"
+#include "engine/scene/Weak.h"
 #include "engine/ui/LayoutAlignment.h"
 #include "engine/ui/LayoutPadding.h"
 

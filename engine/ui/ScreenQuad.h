@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Vector2.h"
-#include "engine/render/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/UIImage.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/CanvasSpace.h"

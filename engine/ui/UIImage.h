@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Color.h"
+#include "engine/math/Color.h"
 #include "engine/render/FillMethod.h"
 #include "engine/render/FillOrigin.h"
 #include "engine/ui/Graphic.h"

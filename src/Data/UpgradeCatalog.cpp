@@ -3,7 +3,7 @@
 #include "Game/Upgrades/PermanentUpgradeCategoryHolder.h"
 #include "Game/Upgrades/TowerLevelInfo.h"
 
-#include "engine/AssetCache.h"
+#include "engine/storage/AssetCache.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/IDisposable.h"
+#include "engine/events/IDisposable.h"
 
 #include <cstddef>
 #include <memory>

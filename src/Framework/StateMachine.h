@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/EventStream.h"
-#include "engine/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/events/EventStream.h"
+#include "engine/log/Log.h"
 
 #include <fmt/format.h>
 

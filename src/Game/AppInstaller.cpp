@@ -16,7 +16,7 @@
 #include "GameSettings.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 #include <stdexcept>
 

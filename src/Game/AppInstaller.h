@@ -2,7 +2,7 @@
 
 #include "Framework/DI/IInstaller.h"
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class Engine;

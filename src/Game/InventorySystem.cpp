@@ -2,7 +2,7 @@
 
 #include "Framework/Save/Hash128Builder.h"
 #include "Utility/JsonFields.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 void InventorySystem::GainDust(int value) {
     _dreamDust.SetValue(_dreamDust.Value() + value);

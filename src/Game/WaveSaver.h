@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Framework/Save/IHaveSaveState.h"
-#include "engine/ObservableValue.h"
+#include "engine/events/ObservableValue.h"
 
 #include <string>
 

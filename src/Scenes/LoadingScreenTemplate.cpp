@@ -4,7 +4,7 @@
 #include "UI/LoadingBarFill.h"
 #include "UI/LoadingScreenController.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"

@@ -1,7 +1,7 @@
 #include "Scenes/OneShotSoundTemplate.h"
 
 #include "Game/Sounds/OneShotSound.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/audio/AudioSource.h"
 
 void BuildOneShotSound(engine::GameObject& root) {

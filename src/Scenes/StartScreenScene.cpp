@@ -4,9 +4,9 @@
 #include "Scenes/RoomWidgets.h"
 #include "Utility/AnimationRoomLoadEvent.h"
 
-#include "engine/AssetCache.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "engine/storage/AssetCache.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/ui/UIImage.h"

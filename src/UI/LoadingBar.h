@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Weak.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Weak.h"
 
 namespace engine {
 class RectTransform;

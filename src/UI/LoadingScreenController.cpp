@@ -3,8 +3,8 @@
 #include "UI/LoadingBarFill.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Wait.h"
+#include "engine/scene/GameObject.h"
+#include "engine/schedule/Wait.h"
 #include "engine/ui/CanvasGroup.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Routine.h"
-#include "engine/Weak.h"
+#include "engine/scene/Component.h"
+#include "engine/schedule/Routine.h"
+#include "engine/scene/Weak.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {

@@ -5,9 +5,9 @@
 #include "UI/Buttons/IButtonClick.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/storage/PreferenceStore.h"
 
 void SceneNavigatorCustomButtonTutorialUI::OnCreate() {
     const engine::PreferenceStore* preferences = GetEngine()->Preferences();

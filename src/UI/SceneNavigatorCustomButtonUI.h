@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Subscription.h"
+#include "engine/scene/Component.h"
+#include "engine/events/Subscription.h"
 
 struct Room;
 

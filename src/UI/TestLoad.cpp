@@ -5,7 +5,7 @@
 #include "RoomManagerLoader.h"
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 TestLoad::TestLoad() { RegisterMethod("LoadRoom", [this] { LoadRoom(); }); }
 

@@ -5,7 +5,7 @@
 #include "UI/SceneNavigatorCustomButtonTutorialUI.h"
 
 #include "engine/Engine.h"
-#include "engine/PreferenceStore.h"
+#include "engine/storage/PreferenceStore.h"
 
 AnimationRoomLoadEvent::AnimationRoomLoadEvent() { RegisterMethod(LoadRoomMethod, [this] { LoadRoom(); }); }
 

@@ -1,7 +1,7 @@
 #include "Framework/StateMachine.h"
 
 #include "engine/Engine.h"
-#include "engine/LogCapture.h"
+#include "engine/log/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "Framework/DI/SceneContainer.h"
 #include "Game/InventorySystem.h"
 
-#include "engine/LogCapture.h"
-#include "engine/Scene.h"
+#include "engine/log/LogCapture.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "RegisterGame.h"
 
 #include "engine/Engine.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/TempFolder.h"
 
 #include <gtest/gtest.h>

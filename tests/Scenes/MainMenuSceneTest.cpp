@@ -3,8 +3,8 @@
 #include "GameFixture.h"
 #include "UI/MainMenu/MainMenuPage.h"
 
-#include "engine/LogCapture.h"
-#include "engine/Scene.h"
+#include "engine/log/LogCapture.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>

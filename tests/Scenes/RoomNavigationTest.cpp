@@ -1,7 +1,7 @@
 #include "GameFixture.h"
 
-#include "engine/LogCapture.h"
-#include "engine/Scene.h"
+#include "engine/log/LogCapture.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "UI/LoadingBar.h"
 
 #include "engine/Engine.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 

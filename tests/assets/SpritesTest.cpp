@@ -1,4 +1,4 @@
-#include "engine/LogCapture.h"
+#include "engine/log/LogCapture.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/TextureCache.h"

@@ -3,7 +3,7 @@
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"

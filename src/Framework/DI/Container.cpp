@@ -1,6 +1,6 @@
 #include "Framework/DI/Container.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <stdexcept>
 

@@ -3,7 +3,7 @@
 #include "Framework/DI/IResolver.h"
 #include "Framework/DI/ObjectRef.h"
 #include "Framework/DI/Type.h"
-#include "engine/IDisposable.h"
+#include "engine/events/IDisposable.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #include "Framework/DI/DisposableCollection.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <stdexcept>
 

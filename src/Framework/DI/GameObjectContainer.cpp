@@ -7,8 +7,8 @@
 #include "Framework/DI/IInstaller.h"
 #include "Framework/DI/VantorInjectUtils.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 
 namespace DI {
 

@@ -2,7 +2,7 @@
 
 #include "Framework/DI/ObjectRef.h"
 #include "Framework/DI/Type.h"
-#include "engine/IDisposable.h"
+#include "engine/events/IDisposable.h"
 
 #include <vector>
 

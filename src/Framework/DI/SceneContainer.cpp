@@ -8,8 +8,8 @@
 #include "Framework/DI/VantorInjectUtils.h"
 #include "Framework/SceneExtensions.h"
 
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Scene.h"
 
 namespace DI {
 

@@ -2,7 +2,7 @@
 
 #include "Framework/Handle.h"
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Framework/DI/BaseClasses.h"
-#include "engine/IDisposable.h"
+#include "engine/events/IDisposable.h"
 
 #include <cstddef>
 #include <functional>

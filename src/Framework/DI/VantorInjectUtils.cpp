@@ -3,9 +3,9 @@
 #include "Framework/DI/InjectableClass.h"
 #include "Framework/DI/InjectorUtils.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Scene.h"
 
 namespace DI {
 

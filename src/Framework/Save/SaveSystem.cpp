@@ -1,7 +1,7 @@
 #include "Framework/Save/SaveSystem.h"
 
-#include "engine/AtomicFile.h"
-#include "engine/DataFolder.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataFolder.h"
 
 #include <fmt/ranges.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Framework/Stats/StatBonusType.h"
-#include "engine/Event.h"
+#include "engine/events/Event.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "Framework/Stats/IStatBonus.h"
 #include "Framework/Stats/IUpgradeableStat.h"
 #include "Framework/Stats/UpgradeableStat.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 

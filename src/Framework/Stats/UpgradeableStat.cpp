@@ -2,7 +2,7 @@
 
 #include "Framework/Stats/IStatBonus.h"
 #include "Framework/Stats/UpgradeTag.h"
-#include "engine/AssetCache.h"
+#include "engine/storage/AssetCache.h"
 
 #include <nlohmann/json.hpp>
 

@@ -5,7 +5,7 @@
 #include "Utility/JsonFields.h"
 #include "Utility/StampText.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <chrono>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Framework/Save/IHaveSaveState.h"
-#include "engine/Component.h"
-#include "engine/DateTime.h"
-#include "engine/Weak.h"
+#include "engine/scene/Component.h"
+#include "engine/schedule/DateTime.h"
+#include "engine/scene/Weak.h"
 
 #include <string>
 

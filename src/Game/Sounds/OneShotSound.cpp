@@ -1,7 +1,7 @@
 #include "Game/Sounds/OneShotSound.h"
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 

@@ -2,7 +2,7 @@
 
 #include "Game/Sounds/OneShotSound.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "engine/audio/AudioSystem.h"
 
 #include <limits>

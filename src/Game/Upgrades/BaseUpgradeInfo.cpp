@@ -1,7 +1,7 @@
 #include "Game/Upgrades/BaseUpgradeInfo.h"
 
 #include "Framework/Stats/UpgradeTag.h"
-#include "engine/AssetCache.h"
+#include "engine/storage/AssetCache.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Framework/Save/IHaveSaveState.h"
-#include "engine/Event.h"
+#include "engine/events/Event.h"
 
 #include <cstdint>
 #include <string>

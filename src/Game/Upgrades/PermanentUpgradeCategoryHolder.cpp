@@ -2,7 +2,7 @@
 
 #include "Framework/Stats/CategoryElementTag.h"
 #include "Game/Upgrades/UpgradeInfo.h"
-#include "engine/AssetCache.h"
+#include "engine/storage/AssetCache.h"
 
 #include <nlohmann/json.hpp>
 

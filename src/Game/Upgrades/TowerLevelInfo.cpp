@@ -1,7 +1,7 @@
 #include "Game/Upgrades/TowerLevelInfo.h"
 
 #include "Game/Upgrades/UpgradeInfo.h"
-#include "engine/AssetCache.h"
+#include "engine/storage/AssetCache.h"
 
 #include <nlohmann/json.hpp>
 

@@ -6,7 +6,7 @@
 #include "Game/Upgrades/UpgradeInfo.h"
 #include "Game/Upgrades/Upgrades.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 TowerUgrades::TowerUgrades() = default;
 TowerUgrades::~TowerUgrades() = default;

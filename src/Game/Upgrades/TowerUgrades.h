@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Game/Upgrades/TowerUpgradesSaveData.h"
-#include "engine/Component.h"
-#include "engine/Weak.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Weak.h"
 
 #include <memory>
 #include <string>

@@ -8,7 +8,7 @@
 #include "Game/Upgrades/PermanentUpgradeCategoryHolder.h"
 #include "Game/Upgrades/UpgradeInfo.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -2,10 +2,10 @@
 
 #include "Game/Upgrades/CharacterBonus.h"
 #include "Game/Upgrades/CharacterUpgradesSaveData.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Subscription.h"
-#include "engine/Weak.h"
+#include "engine/scene/Component.h"
+#include "engine/events/Event.h"
+#include "engine/events/Subscription.h"
+#include "engine/scene/Weak.h"
 
 #include <memory>
 #include <string>

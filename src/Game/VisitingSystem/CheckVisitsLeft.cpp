@@ -2,7 +2,7 @@
 
 #include "Game/VisitingSystem/VisitingSavedData.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 void CheckVisitsLeft::Initialize(VisitingSavedData& visitingSavedData) { _visitingSavedData = &visitingSavedData; }
 

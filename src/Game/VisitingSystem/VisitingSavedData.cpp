@@ -3,7 +3,7 @@
 #include "Framework/Save/Hash128Builder.h"
 #include "Utility/JsonFields.h"
 #include "Utility/StampText.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <chrono>
 

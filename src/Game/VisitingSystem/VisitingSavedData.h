@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Framework/Save/IHaveSaveState.h"
-#include "engine/DateTime.h"
+#include "engine/schedule/DateTime.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "UI/Buttons/CustomButtonAnimation.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Wait.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/schedule/Wait.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/UIImage.h"
 

@@ -2,9 +2,9 @@
 
 #include "UI/Buttons/IButtonClick.h"
 
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Weak.h"
+#include "engine/scene/Component.h"
+#include "engine/events/Event.h"
+#include "engine/scene/Weak.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerExitHandler.h"
 #include "engine/ui/IPointerUpHandler.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Event.h"
+#include "engine/events/Event.h"
 
 /// A click source: what code that needs only "the button was clicked" takes (the scene navigation
 /// buttons, the page navigator). The animated button is its implementation.

@@ -1,9 +1,9 @@
 #include "UI/MainMenu/BaseMenuPage.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 
 #include "UI/MainMenu/MainMenuPage.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 
 namespace {

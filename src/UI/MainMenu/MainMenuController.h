@@ -2,7 +2,7 @@
 
 #include "UI/MainMenu/BaseMenuController.h"
 
-#include "engine/Weak.h"
+#include "engine/scene/Weak.h"
 
 namespace engine {
 class GameObject;

@@ -3,9 +3,9 @@
 #include "UI/Buttons/IButtonClick.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 
 void MainPage::SetButtons(engine::GameObject* playButton, engine::GameObject* playTutorial) {

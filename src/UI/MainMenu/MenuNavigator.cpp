@@ -3,8 +3,8 @@
 #include "UI/Buttons/IButtonClick.h"
 #include "UI/MainMenu/BaseMenuController.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 
 void MenuNavigator::OnCreate() {

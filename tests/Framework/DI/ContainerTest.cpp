@@ -2,7 +2,7 @@
 #include "Framework/RecordingDisposable.h"
 #include "Framework/DI/ContainerBuilder.h"
 #include "Framework/DI/SingletonResolver.h"
-#include "engine/LogCapture.h"
+#include "engine/log/LogCapture.h"
 
 #include <gtest/gtest.h>
 

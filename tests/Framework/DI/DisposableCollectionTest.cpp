@@ -1,6 +1,6 @@
 #include "Framework/DI/DisposableCollection.h"
 #include "Framework/RecordingDisposable.h"
-#include "engine/LogCapture.h"
+#include "engine/log/LogCapture.h"
 
 #include <gtest/gtest.h>
 

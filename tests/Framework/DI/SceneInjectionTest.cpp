@@ -9,8 +9,8 @@
 #include "Framework/DI/VantorInjectUtils.h"
 
 #include "engine/Engine.h"
-#include "engine/LogCapture.h"
-#include "engine/Scene.h"
+#include "engine/log/LogCapture.h"
+#include "engine/scene/Scene.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

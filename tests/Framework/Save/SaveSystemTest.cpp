@@ -1,6 +1,6 @@
 #include "SaveSystemTestBed.h"
 
-#include "engine/LogCapture.h"
+#include "engine/log/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "Framework/Save/IHaveSaveState.h"
 #include "Framework/Save/SaveSystem.h"
 
-#include "engine/AtomicFile.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/Engine.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/TempFolder.h"
 
 #include <gtest/gtest.h>

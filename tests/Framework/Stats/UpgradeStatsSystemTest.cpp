@@ -4,7 +4,7 @@
 #include "Framework/Stats/UpgradeTag.h"
 #include "Framework/Stats/UpgradeableStat.h"
 #include "engine/Engine.h"
-#include "engine/LogCapture.h"
+#include "engine/log/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Framework/Stats/UpgradeableStat.h"
 
 #include "Framework/Stats/UpgradeTag.h"
-#include "engine/AssetCache.h"
+#include "engine/storage/AssetCache.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,7 +2,7 @@
 
 #include "Game/ProgressTestBed.h"
 #include "Game/Sounds/OneShotSound.h"
-#include "engine/LogCapture.h"
+#include "engine/log/LogCapture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"

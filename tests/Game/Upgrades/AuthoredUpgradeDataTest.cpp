@@ -6,7 +6,7 @@
 #include "Game/Upgrades/UpgradeInfo.h"
 #include "RegisterGame.h"
 #include "engine/Engine.h"
-#include "engine/LogCapture.h"
+#include "engine/log/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "Game/Upgrades/TowerLevelInfo.h"
 #include "Game/Upgrades/UpgradesTestBed.h"
-#include "engine/LogCapture.h"
+#include "engine/log/LogCapture.h"
 
 #include <gtest/gtest.h>
 

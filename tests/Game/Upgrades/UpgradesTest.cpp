@@ -2,7 +2,7 @@
 
 #include "Framework/Stats/UpgradeableStat.h"
 #include "Game/Upgrades/UpgradesTestBed.h"
-#include "engine/LogCapture.h"
+#include "engine/log/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Game/ProgressTestBed.h"
 #include "Game/VisitingSystem/CheckVisitsLeft.h"
 #include "Utility/StampText.h"
-#include "engine/LogCapture.h"
+#include "engine/log/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "UI/Buttons/CustomButtonAnimation.h"
 #include "UI/Buttons/CustomButtonAnimationStates.h"
 
-#include "engine/AssetCache.h"
+#include "engine/storage/AssetCache.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/ui/EventSystem.h"

@@ -1,9 +1,9 @@
 #include "UI/MainMenu/MainPage.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Scene.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/scene/Scene.h"
 #include "engine/TempFolder.h"
 #include "engine/ui/Button.h"
 

@@ -5,9 +5,9 @@
 #include "UI/Settings/SetVibration.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/LogCapture.h"
-#include "engine/Scene.h"
+#include "engine/scene/GameObject.h"
+#include "engine/log/LogCapture.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Toggle.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 #include "engine/animation/AnimationSet.h"
 
-#include "engine/AssetCache.h"
-#include "engine/LogCapture.h"
+#include "engine/storage/AssetCache.h"
+#include "engine/log/LogCapture.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/ScratchFolder.h"
 

@@ -1,9 +1,9 @@
 #include "engine/animation/Animator.h"
 
-#include "engine/AssetCache.h"
+#include "engine/storage/AssetCache.h"
 #include "engine/Engine.h"
-#include "engine/LogCapture.h"
-#include "engine/Scene.h"
+#include "engine/log/LogCapture.h"
+#include "engine/scene/Scene.h"
 #include "engine/animation/AnimationSet.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/MethodRecorder.h"

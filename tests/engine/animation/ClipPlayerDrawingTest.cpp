@@ -1,7 +1,7 @@
 #include "engine/animation/ClipPlayer.h"
 
 #include "engine/Engine.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PixelAssertions.h"

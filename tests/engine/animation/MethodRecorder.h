@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Time.h"
+#include "engine/scene/Component.h"
+#include "engine/schedule/Time.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
-#include "engine/LogCapture.h"
+#include "engine/log/LogCapture.h"
 #include "engine/audio/AudioTestFiles.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "engine/Engine.h"
-#include "engine/EventStream.h"
-#include "engine/LogCapture.h"
-#include "engine/ObservableValue.h"
-#include "engine/Scene.h"
+#include "engine/events/EventStream.h"
+#include "engine/log/LogCapture.h"
+#include "engine/events/ObservableValue.h"
+#include "engine/scene/Scene.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

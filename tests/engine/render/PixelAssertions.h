@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Color.h"
+#include "engine/math/Color.h"
 #include "engine/render/Image.h"
-#include "engine/render/Rect.h"
+#include "engine/math/Rect.h"
 
 #include <gtest/gtest.h>
 

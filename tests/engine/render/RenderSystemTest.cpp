@@ -2,7 +2,7 @@
 #include "engine/render/PixelAssertions.h"
 #include "engine/render/RenderTestBed.h"
 
-#include "engine/LogCapture.h"
+#include "engine/log/LogCapture.h"
 #include "engine/render/SortingGroup.h"
 
 #include <gmock/gmock.h>

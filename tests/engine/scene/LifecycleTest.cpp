@@ -1,8 +1,8 @@
-#include "HookRecorder.h"
+#include "engine/HookRecorder.h"
 
 #include "engine/Engine.h"
-#include "engine/LogCapture.h"
-#include "engine/Scene.h"
+#include "engine/log/LogCapture.h"
+#include "engine/scene/Scene.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/Clock.h"
+#include "engine/schedule/Clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "engine/Engine.h"
-#include "engine/LogCapture.h"
-#include "engine/Scene.h"
+#include "engine/log/LogCapture.h"
+#include "engine/scene/Scene.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

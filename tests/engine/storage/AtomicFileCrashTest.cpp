@@ -1,5 +1,5 @@
-#include "engine/AtomicFile.h"
-#include "engine/LogCapture.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/log/LogCapture.h"
 
 #include "engine/TempFolder.h"
 

@@ -1,5 +1,5 @@
 #include "engine/Engine.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/tween/PunchTween.h"
 #include "engine/tween/TweenScheduler.h"
 

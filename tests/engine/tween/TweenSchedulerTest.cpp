@@ -1,8 +1,8 @@
 #include "TweenTestBed.h"
 
 #include "engine/Engine.h"
-#include "engine/LogCapture.h"
-#include "engine/Scene.h"
+#include "engine/log/LogCapture.h"
+#include "engine/scene/Scene.h"
 #include "engine/tween/TweenScheduler.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/tween/TweenScheduler.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "engine/ui/EventSystem.h"
-#include "engine/LogCapture.h"
+#include "engine/log/LogCapture.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/IBeginDragHandler.h"

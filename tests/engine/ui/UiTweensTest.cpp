@@ -1,5 +1,5 @@
 #include "engine/ui/UiTweens.h"
-#include "engine/LogCapture.h"
+#include "engine/log/LogCapture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
