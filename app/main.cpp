@@ -1,9 +1,9 @@
 #include "GameBoot.h"
 
 #include "engine/Application.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/storage/DataFolder.h"
 
 #include <CLI/CLI.hpp>
 
@@ -79,8 +79,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", options.DataDir, "Folder for saves, preferences, log and analytics");
     cli.add_option("--assets", options.AssetsDir, "Folder of the game's assets");
     cli.add_option("--window", options.Window, "The screen's size in pixels, WxH (default 720x1280)")
-        ->check(CLI::Validator([](std::string& text) { return ParseWindow(text) ? "" : "expected WxH, such as 720x1280"; },
-                               "WxH"));
+        ->check(CLI::Validator(
+            [](std::string& text) { return ParseWindow(text) ? "" : "expected WxH, such as 720x1280"; }, "WxH"));
     cli.add_option("--safe-area", options.SafeArea, "Insets of the screen's edges in pixels, L,T,R,B")
         ->check(CLI::Validator(
             [](std::string& text) { return ParseSafeArea(text) ? "" : "expected L,T,R,B, such as 0,60,0,40"; },

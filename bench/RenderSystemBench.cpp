@@ -1,5 +1,4 @@
 #include "engine/Engine.h"
-#include "engine/scene/Scene.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
@@ -7,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
 

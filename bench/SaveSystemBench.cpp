@@ -24,7 +24,9 @@ struct SmallState final : IHaveSaveState {
     float Volume = 0.8f;
     std::string Chapter = "Chapter1";
 
-    Hash128 GetHash() const override { return Hash128Builder().Add(Dust).Add(Essence).Add(Volume).Add(Chapter).Result(); }
+    Hash128 GetHash() const override {
+        return Hash128Builder().Add(Dust).Add(Essence).Add(Volume).Add(Chapter).Result();
+    }
     void LoadState(const std::string& state) override {
         auto json = nlohmann::ordered_json::parse(state);
         Dust = json.at("Dust");

@@ -21,7 +21,8 @@ Application::Application(Engine& engine, const ApplicationOptions& options)
     : Application(engine, CreatePlatform(options), options.SpriteFolder) {}
 
 Application::Application(Engine& engine, std::unique_ptr<IPlatform> platform, std::filesystem::path spriteFolder)
-    : _engine(engine), _platform(std::move(platform)), _events(engine), _rendering(Require(_platform).Renderer(), std::move(spriteFolder)) {
+    : _engine(engine), _platform(std::move(platform)), _events(engine),
+      _rendering(Require(_platform).Renderer(), std::move(spriteFolder)) {
     _engine.AddSystem(_events);
     _engine.AddSystem(_rendering);
 }
@@ -33,7 +34,8 @@ Application::~Application() {
 
 std::unique_ptr<IPlatform> Application::CreatePlatform(const ApplicationOptions& options) {
     if (options.Headless) return std::make_unique<HeadlessPlatform>(options.ScreenSize, options.SafeArea);
-    return std::make_unique<SdlPlatform>(SdlPlatformOptions{.ScreenSize = options.ScreenSize, .SafeInsets = options.SafeArea});
+    return std::make_unique<SdlPlatform>(
+        SdlPlatformOptions{.ScreenSize = options.ScreenSize, .SafeInsets = options.SafeArea});
 }
 
 bool Application::RunFrame() {
@@ -51,8 +53,7 @@ bool Application::RunFrame() {
 long Application::Run(long maxFrames) {
     const std::int64_t first = _engine.GetTime().FrameCount;
     auto ran = [&] { return static_cast<long>(_engine.GetTime().FrameCount - first); };
-    while ((maxFrames < 0 || ran() < maxFrames) && RunFrame()) {
-    }
+    while ((maxFrames < 0 || ran() < maxFrames) && RunFrame()) {}
     return ran();
 }
 

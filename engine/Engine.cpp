@@ -1,9 +1,9 @@
 #include "engine/Engine.h"
 
+#include "engine/log/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
-#include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -31,8 +31,7 @@ GameObject* Engine::Instantiate(const std::string& templatePath, GameObject* par
     return &Instantiate(*builder, parent, slash == std::string::npos ? templatePath : templatePath.substr(slash + 1));
 }
 
-GameObject& Engine::Instantiate(const TemplateRegistry::Builder& builder, GameObject* parent,
-                                const std::string& name) {
+GameObject& Engine::Instantiate(const TemplateRegistry::Builder& builder, GameObject* parent, const std::string& name) {
     auto root = std::make_unique<GameObject>(name);
     try {
         builder(*root);

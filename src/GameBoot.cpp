@@ -4,9 +4,9 @@
 #include "RegisterGame.h"
 
 #include "engine/Engine.h"
-#include "engine/storage/PreferenceStore.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Haptics.h"
+#include "engine/storage/PreferenceStore.h"
 
 void BootGame(engine::Engine& engine, const GameBootOptions& options) {
     SaveSystem::SetPersistentDataPath(options.DataFolder);
@@ -14,8 +14,8 @@ void BootGame(engine::Engine& engine, const GameBootOptions& options) {
     engine.Assets().SetRoot(options.AssetsFolder);
     engine.SetPreferences(std::make_unique<engine::PreferenceStore>(options.DataFolder));
     engine.Analytics().SetFolder(options.DataFolder);
-    engine.SetAudio(std::make_unique<engine::AudioSystem>(
-        engine::AudioOptions{options.AssetsFolder / "sounds", options.Headless}));
+    engine.SetAudio(
+        std::make_unique<engine::AudioSystem>(engine::AudioOptions{options.AssetsFolder / "sounds", options.Headless}));
     engine.SetHaptics(std::make_unique<engine::Haptics>(options.Headless));
     RegisterGame(engine);
     engine.Boot(options.FirstScene.empty() ? FirstSceneName : options.FirstScene);

@@ -1,15 +1,16 @@
 #include "RegisterGame.h"
 
-#include "Framework/DI/VantorInjectUtils.h"
+#include "Data/Tags/Menu/MenuPageTag.h"
+#include "Data/UpgradeCatalog.h"
 #include "Framework/DI/InjectableClass.h"
+#include "Framework/DI/VantorInjectUtils.h"
 #include "Framework/Save/SaveSystem.h"
-#include "Framework/Stats/UpgradeStatsSystem.h"
-#include "Game/InventorySystem.h"
-#include "Game/VisitingSystem/VisitingSavedData.h"
-#include "GameSettings.h"
 #include "Framework/Stats/CategoryElementTag.h"
+#include "Framework/Stats/UpgradeStatsSystem.h"
 #include "Framework/Stats/UpgradeTag.h"
+#include "Game/AppInstaller.h"
 #include "Game/IdleSystem/IdleSystem.h"
+#include "Game/InventorySystem.h"
 #include "Game/Upgrades/PermanentUpgradeCategoryHolder.h"
 #include "Game/Upgrades/TowerLevelIconData.h"
 #include "Game/Upgrades/TowerLevelInfo.h"
@@ -17,21 +18,20 @@
 #include "Game/Upgrades/UpgradeInfo.h"
 #include "Game/Upgrades/Upgrades.h"
 #include "Game/VisitingSystem/CheckVisitsLeft.h"
+#include "Game/VisitingSystem/VisitingSavedData.h"
 #include "GameSettingHandler.h"
-#include "Scenes/AppInstallerTemplate.h"
-#include "Scenes/OneShotSoundTemplate.h"
-#include "Data/UpgradeCatalog.h"
-#include "Data/Tags/Menu/MenuPageTag.h"
-#include "Scenes/MainMenuScene.h"
-#include "UI/Settings/SettingSetBase.h"
-#include "Game/AppInstaller.h"
+#include "GameSettings.h"
 #include "Room.h"
 #include "RoomManager.h"
 #include "RoomManagerLoader.h"
+#include "Scenes/AppInstallerTemplate.h"
 #include "Scenes/BedroomRoomScene.h"
 #include "Scenes/LoadingScreenTemplate.h"
+#include "Scenes/MainMenuScene.h"
+#include "Scenes/OneShotSoundTemplate.h"
 #include "Scenes/StartScreenScene.h"
 #include "UI/SceneNavigatorCustomButtonUI.h"
+#include "UI/Settings/SettingSetBase.h"
 
 #include "engine/Engine.h"
 #include "engine/animation/AnimationSet.h"
@@ -46,7 +46,7 @@ void RegisterInjectables() {
     InjectableClass::Register<IdleSystem, engine::Component>().Method("Initialize", &IdleSystem::Initialize);
     InjectableClass::Register<CheckVisitsLeft, engine::Component>().Method("Initialize", &CheckVisitsLeft::Initialize);
     InjectableClass::Register<GameSettingHandler, engine::Component>().Method("Initialize",
-                                                                             &GameSettingHandler::Initialize);
+                                                                              &GameSettingHandler::Initialize);
     InjectableClass::Register<SettingSetBase, engine::Component>().Method("Initialized", &SettingSetBase::Initialized);
 }
 

@@ -3,13 +3,13 @@
 #include "Room.h"
 #include "UI/LoadingScreenController.h"
 
-#include "engine/storage/AssetCache.h"
 #include "engine/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/schedule/Wait.h"
+#include "engine/storage/AssetCache.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,8 +41,7 @@ void RoomManager::Init(engine::Engine& engine) {
         if (engine::GameObject* object = engine.Instantiate(_loadingScreen)) {
             if (auto* screen = object->GetComponent<LoadingScreenController>())
                 _loadingScreenInstance = screen->GetWeakAs<LoadingScreenController>();
-            else
-                engine::Log::ErrorF("The loading screen '{}' has no LoadingScreenController", _loadingScreen);
+            else engine::Log::ErrorF("The loading screen '{}' has no LoadingScreenController", _loadingScreen);
         }
     }
     if (auto* screen = LoadingScreen()) engine.DontDestroyOnLoad(screen->GetGameObject());

@@ -3,8 +3,8 @@
 #include "RoomType.h"
 
 #include "engine/events/Event.h"
-#include "engine/schedule/Routine.h"
 #include "engine/scene/Weak.h"
+#include "engine/schedule/Routine.h"
 
 #include <nlohmann/json_fwd.hpp>
 

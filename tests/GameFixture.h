@@ -65,6 +65,6 @@ private:
         auto headless = std::make_unique<engine::HeadlessPlatform>();
         platform = headless.get();
         application = std::make_unique<engine::Application>(*engine, std::move(headless),
-                                                             std::filesystem::path(NIGHTGATE_SOURCE_ASSETS) / "sprites");
+                                                            std::filesystem::path(NIGHTGATE_SOURCE_ASSETS) / "sprites");
     }
 };

@@ -41,7 +41,8 @@ TEST(GameSettingsTest, LoadingSetsTheFlagsWithoutCallbacks) {
 
 TEST(GameSettingsTest, LoadingKeepsFieldsOfWronglyTypedMembers) {
     GameSettings settings;
-    settings.LoadState(R"({"SavedSounds":true,"SavedMusic":true,"SavedVibration":true,"SavedJoistickVisibility":true})");
+    settings.LoadState(
+        R"({"SavedSounds":true,"SavedMusic":true,"SavedVibration":true,"SavedJoistickVisibility":true})");
     settings.LoadState(R"({"SavedSounds":1,"SavedMusic":"no","SavedVibration":null,"Volume":3})");
     EXPECT_EQ(settings.SaveState(),
               R"({"SavedSounds":true,"SavedMusic":true,"SavedVibration":true,"SavedJoistickVisibility":true})");

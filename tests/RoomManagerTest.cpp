@@ -41,9 +41,9 @@ TEST_F(RoomManagerTest, LoadingAnotherRoomLoadsItThenUnloadsTheOldOneUnderTheLoa
 TEST_F(RoomManagerTest, ReloadingTheCurrentRoomGoesThroughTheEmptyRoomAndRaisesEachEventOnce) {
     RoomManager& manager = Manager();
     RunUntilDone(Start(manager.ReloadRoom(RoomNamed("A"), true)));
-    EXPECT_THAT(Sequence(), ElementsAre("BeforeLoadingScreen", "BeforeRoomLoad A", "Room : Empty Loaded!",
-                                        "Room : A Unloaded!", "Room : A Loaded!", "Room : Empty Unloaded!",
-                                        "RoomLoaded A", "AfterLoadingScreen"));
+    EXPECT_THAT(Sequence(),
+                ElementsAre("BeforeLoadingScreen", "BeforeRoomLoad A", "Room : Empty Loaded!", "Room : A Unloaded!",
+                            "Room : A Loaded!", "Room : Empty Unloaded!", "RoomLoaded A", "AfterLoadingScreen"));
     EXPECT_EQ(manager.CurrentRoom(), RoomNamed("A"));
     EXPECT_EQ(ScenesNamed("A"), 1);
     EXPECT_EQ(ScenesNamed("Empty"), 0);

@@ -9,8 +9,8 @@
 
 #include "engine/Engine.h"
 #include "engine/log/LogCapture.h"
-#include "engine/storage/PreferenceStore.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Room.h"
 #include "RuntimeSceneReference.h"
+#include "Room.h"
 
 #include "engine/Engine.h"
 #include "engine/log/LogCapture.h"
@@ -39,8 +39,9 @@ TEST(RuntimeSceneReferenceTest, FindReturnsTheFirstLoadedSceneAtItsPathAndWarnsW
 
 TEST(RoomTest, ARoomReadsItsSceneAndKindAndRefusesAnUnknownKind) {
     Room room;
-    from_json(nlohmann::json::parse(R"({"Scene": {"_sceneName": "Visiting", "_scenePath": "Visiting"}, "RoomType": 4})"),
-              room);
+    from_json(
+        nlohmann::json::parse(R"({"Scene": {"_sceneName": "Visiting", "_scenePath": "Visiting"}, "RoomType": 4})"),
+        room);
     EXPECT_EQ(room.Name(), "Visiting");
     EXPECT_EQ(room.RoomType, RoomType::Visiting);
     EXPECT_THROW(from_json(nlohmann::json::parse(R"({"RoomType": 5})"), room), std::invalid_argument);

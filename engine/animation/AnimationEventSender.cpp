@@ -1,7 +1,7 @@
 #include "engine/animation/AnimationEventSender.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 
 #include <vector>
 

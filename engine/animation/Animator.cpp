@@ -1,9 +1,9 @@
 #include "engine/animation/Animator.h"
 
-#include "engine/scene/GameObject.h"
-#include "engine/log/Log.h"
-#include "engine/schedule/Time.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/schedule/Time.h"
 
 namespace engine {
 namespace {
@@ -12,7 +12,9 @@ namespace {
 /// bounded, so a ring of instant states cannot hold the frame.
 constexpr int MaximumStateChangesPerFrame = 8;
 
-bool MovesPosition(const PartTrack& track) { return !track.PositionX.Keys().empty() || !track.PositionY.Keys().empty(); }
+bool MovesPosition(const PartTrack& track) {
+    return !track.PositionX.Keys().empty() || !track.PositionY.Keys().empty();
+}
 bool MovesRotation(const PartTrack& track) { return !track.Rotation.Keys().empty(); }
 bool MovesScale(const PartTrack& track) { return !track.ScaleX.Keys().empty() || !track.ScaleY.Keys().empty(); }
 
@@ -92,8 +94,7 @@ void Animator::EnterState(const AnimatorState& state) {
         _motion.Stop();
     }
     if (!state.Clip.empty()) {
-        if (ClipPlayer* player = _player.Get())
-            player->Play(state.Clip);
+        if (ClipPlayer* player = _player.Get()) player->Play(state.Clip);
         else
             Log::ErrorF("Animator on '{}' has no ClipPlayer to play '{}' of state '{}'", GetGameObject().Name(),
                         state.Clip, state.Name);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "engine/events/Event.h"
-#include "engine/scene/Weak.h"
 #include "engine/animation/AnimationEventSender.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/ClipPlayback.h"
 #include "engine/animation/PartPose.h"
+#include "engine/events/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Weak.h"
 
 #include <set>
 #include <string>

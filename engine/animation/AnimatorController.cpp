@@ -7,7 +7,8 @@ namespace engine {
 namespace {
 
 void RequireState(const AnimatorController& controller, const std::string& name, const std::string& where) {
-    if (!controller.FindState(name)) throw std::invalid_argument(where + " names state \"" + name + "\", which is not declared");
+    if (!controller.FindState(name))
+        throw std::invalid_argument(where + " names state \"" + name + "\", which is not declared");
 }
 
 void Validate(const AnimatorController& controller) {
@@ -44,7 +45,8 @@ void from_json(const nlohmann::json& json, AnimatorController& controller) {
     controller.Triggers = json.value("triggers", std::vector<std::string>{});
     controller.States = json.value("states", std::vector<AnimatorState>{});
     controller.Transitions = json.value("transitions", std::vector<AnimatorTransition>{});
-    controller.DefaultState = json.value("defaultState", controller.States.empty() ? std::string{} : controller.States[0].Name);
+    controller.DefaultState =
+        json.value("defaultState", controller.States.empty() ? std::string{} : controller.States[0].Name);
     Validate(controller);
 }
 

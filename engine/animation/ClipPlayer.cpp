@@ -1,12 +1,12 @@
 #include "engine/animation/ClipPlayer.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/log/Log.h"
-#include "engine/schedule/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/GameObject.h"
+#include "engine/schedule/Time.h"
 
 #include <cmath>
 
@@ -75,9 +75,7 @@ void ClipPlayer::Update() {
 }
 
 void ClipPlayer::Advance(double frameSeconds) {
-    auto onEvent = [this](const AnimationEvent& event) {
-        _events.Send(GetGameObject(), event.Method, CurrentClip());
-    };
+    auto onEvent = [this](const AnimationEvent& event) { _events.Send(GetGameObject(), event.Method, CurrentClip()); };
     auto onPassEnd = [this] { OnPassEnd(); };
     // Left-over time is kept in frame seconds, so a handler that changes the time scale (a gate
     // freezing its pose) is obeyed for the rest of the frame.
@@ -144,7 +142,8 @@ void ClipPlayer::Draw(RenderContext& context) {
         options.FlipX = size.x < 0;
         options.FlipY = size.y < 0;
         // A mirrored sprite shows its pivot on the other side of its box.
-        options.Pivot = {options.FlipX ? 1 - part.Pivot.x : part.Pivot.x, options.FlipY ? 1 - part.Pivot.y : part.Pivot.y};
+        options.Pivot = {options.FlipX ? 1 - part.Pivot.x : part.Pivot.x,
+                         options.FlipY ? 1 - part.Pivot.y : part.Pivot.y};
         options.Tint = part.Tint.WithAlpha(pose.Alpha);
         const Vector2 anchor = camera.WorldToScreenPoint(pose.Position, context.ScreenInfo);
         const Rect destination{anchor.x - options.Pivot.x * width, anchor.y - options.Pivot.y * height, width, height};

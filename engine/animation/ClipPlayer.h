@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/events/Event.h"
 #include "engine/animation/AnimationEventSender.h"
 #include "engine/animation/AnimationSet.h"
 #include "engine/animation/ClipPlayback.h"
 #include "engine/animation/PartPose.h"
+#include "engine/events/Event.h"
 #include "engine/render/Renderer.h"
 
 #include <deque>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/animation/PartPose.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
-#include "engine/animation/PartPose.h"
 
 #include <nlohmann/json.hpp>
 

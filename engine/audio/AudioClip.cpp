@@ -35,16 +35,14 @@ AudioClip::AudioClip(std::string name, float length) : AudioClip(std::move(name)
 AudioClip::AudioClip(std::string name, float length, Mix_Chunk* chunk)
     : _name(std::move(name)), _length(length), _chunk(chunk) {}
 
-std::unique_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, std::string name,
-                                           bool forMixer) {
+std::unique_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, std::string name, bool forMixer) {
     const std::optional<float> length = DecodedLength(file);
     if (!length) return nullptr;
     Mix_Chunk* chunk = nullptr;
     if (forMixer) {
         chunk = Mix_LoadWAV(file.string().c_str());
         if (chunk == nullptr) {
-            Log::ErrorF("Sound file {0} could not be prepared for playing: {1}", file.string(),
-                        Mix_GetError());
+            Log::ErrorF("Sound file {0} could not be prepared for playing: {1}", file.string(), Mix_GetError());
             return nullptr;
         }
     }

@@ -18,8 +18,7 @@ public:
     /// Decodes the WAV file at `file`. With `forMixer` (only while the mixer's device is open) the
     /// samples are also converted for that device and kept; the clip must then be destroyed before
     /// the device closes. Returns null, after logging why, when the file cannot be decoded.
-    static std::unique_ptr<AudioClip> Load(const std::filesystem::path& file, std::string name,
-                                           bool forMixer);
+    static std::unique_ptr<AudioClip> Load(const std::filesystem::path& file, std::string name, bool forMixer);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;

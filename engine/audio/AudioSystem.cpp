@@ -152,8 +152,6 @@ int AudioSystem::EffectsVolume(float volumeScale) const {
     return GainToMixerVolume(ParameterGain(SoundsParameter) * volumeScale);
 }
 
-float AudioSystem::ParameterGain(std::string_view name) const {
-    return DecibelsToGain(_parameters.find(name)->second);
-}
+float AudioSystem::ParameterGain(std::string_view name) const { return DecibelsToGain(_parameters.find(name)->second); }
 
 } // namespace engine

@@ -35,8 +35,7 @@ void Haptics::OpenFirstRumbleDevice() {
         }
         if (SDL_HapticRumbleSupported(device) == SDL_TRUE && SDL_HapticRumbleInit(device) == 0) {
             _device = device;
-            Log::InfoF("Vibration through {0}.",
-                       SDL_HapticName(index) ? SDL_HapticName(index) : "a haptic device");
+            Log::InfoF("Vibration through {0}.", SDL_HapticName(index) ? SDL_HapticName(index) : "a haptic device");
         } else {
             SDL_HapticClose(device);
         }
@@ -49,8 +48,7 @@ void Haptics::Vibrate(float strength, float seconds) {
     const float clampedSeconds = seconds > 0.0f ? std::min(seconds, MaxSeconds) : 0.0f;
     const auto milliseconds = static_cast<Uint32>(std::lround(clampedSeconds * 1000.0f));
     if (level == 0.0f || milliseconds == 0) return;
-    if (SDL_HapticRumblePlay(_device, level, milliseconds) != 0)
-        Log::ErrorF("Vibration failed: {0}", SDL_GetError());
+    if (SDL_HapticRumblePlay(_device, level, milliseconds) != 0) Log::ErrorF("Vibration failed: {0}", SDL_GetError());
 }
 
 } // namespace engine

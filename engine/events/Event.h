@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/log/Log.h"
 #include "engine/events/Subscription.h"
+#include "engine/log/Log.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,8 +4,6 @@
 
 namespace engine {
 
-void Subscription::AddTo(Component& owner) {
-    owner.Own(std::make_unique<Subscription>(std::move(*this)));
-}
+void Subscription::AddTo(Component& owner) { owner.Own(std::make_unique<Subscription>(std::move(*this))); }
 
 } // namespace engine

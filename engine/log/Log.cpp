@@ -36,8 +36,8 @@ spdlog::level::level_enum ToSpdlog(LogLevel level) {
 }
 
 std::shared_ptr<spdlog::logger> MakeConsole() {
-    auto logger = std::make_shared<spdlog::logger>(
-        "nightgate", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+    auto logger =
+        std::make_shared<spdlog::logger>("nightgate", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
     logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
     logger->set_level(spdlog::level::trace);
     return logger;

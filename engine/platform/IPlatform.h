@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/math/PixelSize.h"
-#include "engine/platform/PlatformEvents.h"
-#include "engine/math/SafeAreaInsets.h"
 #include "engine/math/Rect.h"
+#include "engine/math/SafeAreaInsets.h"
+#include "engine/platform/PlatformEvents.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/math/PixelSize.h"
-#include "engine/math/SafeAreaInsets.h"
 #include "engine/math/Rect.h"
+#include "engine/math/SafeAreaInsets.h"
 
 namespace engine {
 

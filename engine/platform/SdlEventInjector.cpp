@@ -50,8 +50,12 @@ void SdlEventInjector::MouseMove(Vector2 windowPoint, bool fromTouch) {
     Push(event);
 }
 
-void SdlEventInjector::FingerDown(std::int64_t finger, Vector2 normalized) { Finger(SDL_FINGERDOWN, finger, normalized); }
-void SdlEventInjector::FingerMove(std::int64_t finger, Vector2 normalized) { Finger(SDL_FINGERMOTION, finger, normalized); }
+void SdlEventInjector::FingerDown(std::int64_t finger, Vector2 normalized) {
+    Finger(SDL_FINGERDOWN, finger, normalized);
+}
+void SdlEventInjector::FingerMove(std::int64_t finger, Vector2 normalized) {
+    Finger(SDL_FINGERMOTION, finger, normalized);
+}
 void SdlEventInjector::FingerUp(std::int64_t finger, Vector2 normalized) { Finger(SDL_FINGERUP, finger, normalized); }
 
 void SdlEventInjector::Finger(std::uint32_t type, std::int64_t finger, Vector2 normalized) {

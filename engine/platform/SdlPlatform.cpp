@@ -66,14 +66,16 @@ void SdlPlatform::Close() {
 }
 
 PixelSize SdlPlatform::FitWindow(PixelSize frame, PixelSize desktop) {
-    float scale = std::min({1.0f, desktop.width * DesktopShare / frame.width, desktop.height * DesktopShare / frame.height});
+    float scale =
+        std::min({1.0f, desktop.width * DesktopShare / frame.width, desktop.height * DesktopShare / frame.height});
     return {std::max(1, static_cast<int>(std::floor(frame.width * scale))),
             std::max(1, static_cast<int>(std::floor(frame.height * scale)))};
 }
 
 Rect SdlPlatform::Letterbox(PixelSize frame, PixelSize area) {
     if (frame.width <= 0 || frame.height <= 0) return {};
-    float scale = std::min(static_cast<float>(area.width) / frame.width, static_cast<float>(area.height) / frame.height);
+    float scale =
+        std::min(static_cast<float>(area.width) / frame.width, static_cast<float>(area.height) / frame.height);
     float width = frame.width * scale, height = frame.height * scale;
     return {(area.width - width) / 2, (area.height - height) / 2, width, height};
 }
@@ -124,7 +126,8 @@ void SdlPlatform::TranslateMouse(const SDL_Event& event, PlatformEvents& events)
     if (event.type == SDL_MOUSEMOTION) {
         if (event.motion.which == SDL_TOUCH_MOUSEID || event.motion.windowID != _windowId) return;
         Vector2 position = WindowToScreen({float(event.motion.x), float(event.motion.y)});
-        if (auto id = _fingers.Move(MouseFinger, position)) events.Touches.push_back({*id, TouchPhase::Moved, position});
+        if (auto id = _fingers.Move(MouseFinger, position))
+            events.Touches.push_back({*id, TouchPhase::Moved, position});
         return;
     }
     const SDL_MouseButtonEvent& button = event.button;
@@ -157,7 +160,8 @@ void SdlPlatform::SetFocus(bool focused, PlatformEvents& events) {
     _focused = focused;
     if (!focused) {
         // The window will not hear these fingers lift; the game must not think them still down.
-        for (auto [id, position] : _fingers.ReleaseAll()) events.Touches.push_back({id, TouchPhase::Canceled, position});
+        for (auto [id, position] : _fingers.ReleaseAll())
+            events.Touches.push_back({id, TouchPhase::Canceled, position});
     }
     events.FocusChanges.push_back(focused);
 }

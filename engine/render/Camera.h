@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/scene/Component.h"
-#include "engine/platform/Screen.h"
-#include "engine/math/Vector2.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

@@ -4,13 +4,9 @@
 
 namespace engine {
 
-std::filesystem::path FontCache::DefaultRegularFile() {
-    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-}
+std::filesystem::path FontCache::DefaultRegularFile() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
 
-std::filesystem::path FontCache::DefaultBoldFile() {
-    return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-}
+std::filesystem::path FontCache::DefaultBoldFile() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"; }
 
 FontCache::FontCache() : FontCache(DefaultRegularFile(), DefaultBoldFile()) {}
 

@@ -32,8 +32,8 @@ bool Image::SavePng(const std::filesystem::path& file) const {
         return false;
     }
     // SDL only reads the buffer here, the const_cast does not let it write.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Pixel*>(_pixels.data()), _width, _height, 32, _width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(_pixels.data()), _width, _height, 32,
+                                                              _width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::ErrorF("Could not write the image {}: {}", file.string(), SDL_GetError());
         return false;

@@ -1,10 +1,10 @@
 #include "engine/render/LineRenderer.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/GameObject.h"
 
 #include <cmath>
 

@@ -9,7 +9,8 @@ template <class List> auto FindNamed(List& list, std::string_view name) {
     return std::find_if(list.begin(), list.end(), [name](const auto& entry) { return entry.first == name; });
 }
 
-template <class Value> void SetNamed(std::vector<std::pair<std::string, Value>>& list, std::string_view name, Value value) {
+template <class Value>
+void SetNamed(std::vector<std::pair<std::string, Value>>& list, std::string_view name, Value value) {
     auto found = FindNamed(list, name);
     if (found != list.end()) found->second = value;
     else list.emplace_back(std::string(name), value);

@@ -1,11 +1,11 @@
 #include "engine/render/ParticleEmitter.h"
 
 #include "engine/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/GameObject.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,14 +1,14 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/log/Log.h"
-#include "engine/scene/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -104,11 +104,11 @@ void RenderSystem::DrawAll(const std::vector<Entry>& entries, RenderContext& con
         try {
             renderer.Draw(context);
         } catch (const std::exception& error) {
-            Log::Exception(error, fmt::format("Draw of {} on '{}'", typeid(renderer).name(),
-                                              renderer.GetGameObject().Name()));
+            Log::Exception(error,
+                           fmt::format("Draw of {} on '{}'", typeid(renderer).name(), renderer.GetGameObject().Name()));
         } catch (...) {
-            Log::UnknownException(fmt::format("Draw of {} on '{}'", typeid(renderer).name(),
-                                              renderer.GetGameObject().Name()));
+            Log::UnknownException(
+                fmt::format("Draw of {} on '{}'", typeid(renderer).name(), renderer.GetGameObject().Name()));
         }
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/math/Color.h"
 #include "engine/IFrameSystem.h"
+#include "engine/math/Color.h"
 #include "engine/render/TextureCache.h"
 
 #include <cstdint>

@@ -63,12 +63,14 @@ std::vector<Vector2> RadialPolygon(FillOrigin origin, float amount, bool clockwi
     std::vector<Vector2> fan{{0.5f, 0.5f}, SquareEdge(start)};
     if (clockwise) {
         float end = start + sweep;
-        for (float c = corner + quarter * std::ceil((start - corner) / quarter + epsilon); c < end - epsilon; c += quarter)
+        for (float c = corner + quarter * std::ceil((start - corner) / quarter + epsilon); c < end - epsilon;
+             c += quarter)
             fan.push_back(SquareEdge(c));
         fan.push_back(SquareEdge(end));
     } else {
         float end = start - sweep;
-        for (float c = corner + quarter * std::floor((start - corner) / quarter - epsilon); c > end + epsilon; c -= quarter)
+        for (float c = corner + quarter * std::floor((start - corner) / quarter - epsilon); c > end + epsilon;
+             c -= quarter)
             fan.push_back(SquareEdge(c));
         fan.push_back(SquareEdge(end));
     }
@@ -119,8 +121,8 @@ void Renderer2D::CreateFrame(PixelSize size) {
     SDL_Texture* frame =
         SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
     if (!frame) {
-        throw std::runtime_error(fmt::format("Could not make a frame of {}x{} pixels: {}", size.width, size.height,
-                                             SDL_GetError()));
+        throw std::runtime_error(
+            fmt::format("Could not make a frame of {}x{} pixels: {}", size.width, size.height, SDL_GetError()));
     }
     SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
@@ -235,7 +237,8 @@ void Renderer2D::PrepareStrip(std::span<const Vector2> points, std::vector<Vecto
         if (strip.empty() || (p - strip.back()).SqrLength() > 1e-8f) strip.push_back(p);
     }
     distance.assign(strip.size(), 0);
-    for (std::size_t i = 1; i < strip.size(); ++i) distance[i] = distance[i - 1] + Vector2::Distance(strip[i - 1], strip[i]);
+    for (std::size_t i = 1; i < strip.size(); ++i)
+        distance[i] = distance[i - 1] + Vector2::Distance(strip[i - 1], strip[i]);
 }
 
 Vector2 Renderer2D::EdgeOffset(const std::vector<Vector2>& strip, std::size_t i, float halfWidth) {
@@ -329,8 +332,7 @@ void Renderer2D::DrawTexture(const Texture& texture, const Rect& destination, co
                       static_cast<SDL_RendererFlip>(flip));
 }
 
-void Renderer2D::DrawTextureFilled(const Texture& texture, const Rect& destination, const ImageFill& fill,
-                                   Color tint) {
+void Renderer2D::DrawTextureFilled(const Texture& texture, const Rect& destination, const ImageFill& fill, Color tint) {
     float amount = std::clamp(fill.Amount, 0.0f, 1.0f);
     if (!ReadyToDraw() || destination.IsEmpty() || amount <= 0) return;
     if (amount >= 1) {
@@ -355,8 +357,8 @@ void Renderer2D::DrawTexturedPolygon(const Texture& texture, const Rect& destina
     }
     std::vector<int> indices;
     for (int i = 1; i + 1 < static_cast<int>(uv.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
-    SDL_RenderGeometry(_renderer, texture.Handle(), vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    SDL_RenderGeometry(_renderer, texture.Handle(), vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 void Renderer2D::DrawText(std::string_view text, const Rect& box, const TextStyle& style) {
@@ -379,7 +381,8 @@ void Renderer2D::DrawText(std::string_view text, const Rect& box, const TextStyl
                   : style.Horizontal == HorizontalAlignment::Center ? box.x + (box.width - line.Width) / 2
                                                                     : box.Right() - line.Width;
         // Lines that are cut short keep the place of the whole line, so typed text does not move.
-        std::string shown = visible < line.CharacterCount ? std::string(TextLayout::Prefix(line.Text, visible)) : line.Text;
+        std::string shown =
+            visible < line.CharacterCount ? std::string(TextLayout::Prefix(line.Text, visible)) : line.Text;
         DrawTextLine(*font, shown, x, y, style.TextColor);
         y += layout.LineHeight();
     }

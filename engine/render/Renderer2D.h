@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/math/Vector2.h"
 #include "engine/math/PixelSize.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageFill.h"
-#include "engine/math/Rect.h"
 #include "engine/render/TextStyle.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureDrawOptions.h"
@@ -111,10 +111,10 @@ private:
     bool ReadyToDraw();
     void BindFrame() const;
     void CopyRegion(const Texture& texture, int srcX, int srcY, int srcW, int srcH, int x, int y, int w, int h);
-    void DrawTexturedPolygon(const Texture& texture, const Rect& destination, std::span<const Vector2> uv,
-                             Color tint);
+    void DrawTexturedPolygon(const Texture& texture, const Rect& destination, std::span<const Vector2> uv, Color tint);
     /// `points` without repeats, and each one's distance along the line from the first.
-    static void PrepareStrip(std::span<const Vector2> points, std::vector<Vector2>& strip, std::vector<float>& distance);
+    static void PrepareStrip(std::span<const Vector2> points, std::vector<Vector2>& strip,
+                             std::vector<float>& distance);
     /// From the strip's point `i` to its left edge (as seen on screen), mitred at joins.
     static Vector2 EdgeOffset(const std::vector<Vector2>& strip, std::size_t i, float halfWidth);
     void DrawTextLine(const Font& font, const std::string& line, float x, float y, Color color);

@@ -1,10 +1,10 @@
 #include "engine/render/SpotlightShade.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialProperties.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer2D.h"
+#include "engine/scene/GameObject.h"
 
 #include <cmath>
 

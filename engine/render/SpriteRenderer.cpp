@@ -1,11 +1,11 @@
 #include "engine/render/SpriteRenderer.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialProperties.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/GameObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,8 +27,8 @@ void SpriteRenderer::Draw(RenderContext& context) {
     Rect destination{at.x - pivot.x * width, at.y - pivot.y * height, width, height};
     PixelSize drawSize{static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
 
-    TextureDrawOptions options{.RotationDegrees = transform.Rotation(), .Pivot = pivot, .FlipX = flipX, .FlipY = flipY,
-                               .Tint = _tint};
+    TextureDrawOptions options{
+        .RotationDegrees = transform.Rotation(), .Pivot = pivot, .FlipX = flipX, .FlipY = flipY, .Tint = _tint};
     context.Painter.DrawTexture(context.Sprites->GetForDrawSize(_sprite, drawSize), destination, options);
     float flash = FlashAmount();
     if (flash <= 0) return;

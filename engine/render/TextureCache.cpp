@@ -68,7 +68,8 @@ TextureCache::TextureCache(Renderer2D& renderer, std::filesystem::path folder)
         _placeholder = _renderer.CreateTexture(checkerboard, false);
         SDL_FreeSurface(checkerboard);
     }
-    if (!_placeholder) throw std::runtime_error(std::string("Could not make the missing-sprite picture: ") + SDL_GetError());
+    if (!_placeholder)
+        throw std::runtime_error(std::string("Could not make the missing-sprite picture: ") + SDL_GetError());
 }
 
 const Texture& TextureCache::Get(std::string_view name) { return Get(name, {}); }

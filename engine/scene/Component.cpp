@@ -1,9 +1,9 @@
 #include "engine/scene/Component.h"
 
 #include "engine/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
-#include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -18,9 +18,7 @@ const Time& Component::GetTime() const { return GetEngine()->GetTime(); }
 
 void Component::SetEnabled(bool enabled) { Lifecycle::SetEnabled(*this, enabled); }
 
-bool Component::IsDestroyed() const {
-    return _destroyRequested || (_gameObject && _gameObject->IsDestroyed());
-}
+bool Component::IsDestroyed() const { return _destroyRequested || (_gameObject && _gameObject->IsDestroyed()); }
 
 bool Component::IsActiveAndEnabled() const {
     return _enabled && !_destroyed && _gameObject && _gameObject->ActiveInHierarchy() && _gameObject->IsLive();

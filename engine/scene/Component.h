@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/events/IDisposable.h"
+#include "engine/scene/Weak.h"
 #include "engine/schedule/Routine.h"
 #include "engine/schedule/RoutineScheduler.h"
-#include "engine/scene/Weak.h"
 
 #include <cstdint>
 #include <functional>

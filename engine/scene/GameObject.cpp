@@ -1,7 +1,7 @@
 #include "engine/scene/GameObject.h"
 
-#include "engine/scene/Lifecycle.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "engine/scene/Lifecycle.h"
 
-#include "engine/scene/Component.h"
 #include "engine/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -15,8 +15,8 @@ void Lifecycle::Guarded(Component& component, const char* hook, const std::funct
     try {
         call();
     } catch (const std::exception& error) {
-        Log::Exception(error, fmt::format("{} of {} on '{}'", hook, typeid(component).name(),
-                                          component.GetGameObject().Name()));
+        Log::Exception(
+            error, fmt::format("{} of {} on '{}'", hook, typeid(component).name(), component.GetGameObject().Name()));
     } catch (...) {
         Log::UnknownException(fmt::format("{} of {}", hook, typeid(component).name()));
     }
@@ -55,8 +55,7 @@ void Lifecycle::MoveLiveComponents(GameObject& root, Scene* from, Scene& to) {
     // after it shifts past the loop's index; the end of the frame compacts the list.
     for (Component* c : tree) {
         if (!c->_created || c->_destroyed) continue;
-        std::replace(from->_liveComponents.begin(), from->_liveComponents.end(), c,
-                     static_cast<Component*>(nullptr));
+        std::replace(from->_liveComponents.begin(), from->_liveComponents.end(), c, static_cast<Component*>(nullptr));
         to._liveComponents.push_back(c);
     }
     from->GetEngine()._destroyedSinceCompact = true;
@@ -97,8 +96,7 @@ void Lifecycle::Create(Component& component) {
     component._created = true;
     component._gameObject->_scene->_liveComponents.push_back(&component);
     Guarded(component, "OnCreate", [&] { component.OnCreate(); });
-    if (component._enabled && component._gameObject->_activeInHierarchy && !component._destroyed)
-        Enable(component);
+    if (component._enabled && component._gameObject->_activeInHierarchy && !component._destroyed) Enable(component);
 }
 
 void Lifecycle::Enable(Component& component) {

@@ -1,8 +1,8 @@
 #include "engine/scene/SceneManager.h"
 
 #include "engine/Engine.h"
-#include "engine/scene/Lifecycle.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Lifecycle.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/schedule/AsyncOperation.h"
 #include "engine/scene/Scene.h"
+#include "engine/schedule/AsyncOperation.h"
 
 #include <functional>
 #include <map>

@@ -17,8 +17,7 @@ template <class T> class Weak {
 public:
     Weak() = default;
     Weak(T* target, const LifeToken& token) : _target(target), _token(token) {}
-    template <class U>
-    Weak(const Weak<U>& other) : _target(other.GetUnchecked()), _token(other.Token()) {}
+    template <class U> Weak(const Weak<U>& other) : _target(other.GetUnchecked()), _token(other.Token()) {}
 
     T* Get() const { return _token.expired() ? nullptr : _target; }
     explicit operator bool() const { return Get() != nullptr; }

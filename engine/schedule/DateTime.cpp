@@ -32,8 +32,7 @@ std::optional<int> Digits(std::string_view text, std::size_t at, std::size_t wid
 }
 
 bool SeparatorsAt(std::string_view text) {
-    return text[4] == '-' && text[7] == '-' && text[10] == 'T' && text[13] == ':' && text[16] == ':' &&
-           text[19] == '.';
+    return text[4] == '-' && text[7] == '-' && text[10] == 'T' && text[13] == ':' && text[16] == ':' && text[19] == '.';
 }
 
 /// "Z", "+HH:MM" or "-HH:MM" in minutes; nullopt for anything else or beyond ±14:00.
@@ -63,8 +62,7 @@ std::optional<local_time<DateTime::Ticks>> ParseLocalPart(std::string_view text)
         return std::nullopt;
     year_month_day date{year{*yearValue}, month{static_cast<unsigned>(*monthValue)},
                         day{static_cast<unsigned>(*dayValue)}};
-    if (*yearValue < 1 || !date.ok() || *hourValue > 23 || *minuteValue > 59 || *secondValue > 59)
-        return std::nullopt;
+    if (*yearValue < 1 || !date.ok() || *hourValue > 23 || *minuteValue > 59 || *secondValue > 59) return std::nullopt;
     return local_days{date} + hours{*hourValue} + minutes{*minuteValue} + seconds{*secondValue} +
            DateTime::Ticks{*fraction};
 }

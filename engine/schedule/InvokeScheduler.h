@@ -16,8 +16,7 @@ struct Time;
 class InvokeScheduler {
 public:
     /// Calls `name` after `delay` seconds; the time of `frame`, the frame it is scheduled in, does not count.
-    void Schedule(Component& owner, const std::string& name, double delay, double repeatRate,
-                  std::int64_t frame);
+    void Schedule(Component& owner, const std::string& name, double delay, double repeatRate, std::int64_t frame);
     void Cancel(const Component& owner, const std::string& name);
     void CancelAll(const Component& owner);
     bool IsScheduled(const Component& owner, const std::string& name) const;

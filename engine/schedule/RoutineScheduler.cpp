@@ -1,8 +1,8 @@
 #include "engine/schedule/RoutineScheduler.h"
 
+#include "engine/log/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/schedule/Time.h"
 
@@ -92,9 +92,7 @@ bool RoutineScheduler::IsDue(Entry& entry, const Time& time, bool endOfFrame) {
         if (still) return false;
         wait.Remaining -= time.DeltaTime;
         return wait.Remaining <= 1e-9;
-    case Wait::Kind::RealSeconds:
-        wait.Remaining -= time.UnscaledDeltaTime;
-        return wait.Remaining <= 1e-9;
+    case Wait::Kind::RealSeconds: wait.Remaining -= time.UnscaledDeltaTime; return wait.Remaining <= 1e-9;
     case Wait::Kind::Until: return !wait.Condition || wait.Condition();
     case Wait::Kind::EndOfFrame: return false;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/schedule/Routine.h"
 #include "engine/scene/Weak.h"
+#include "engine/schedule/Routine.h"
 
 #include <cstdint>
 #include <memory>

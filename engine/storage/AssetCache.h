@@ -69,8 +69,7 @@ public:
 private:
     std::optional<std::string> ReadAsset(std::type_index type, const std::string& name) const;
     std::vector<std::string> ListNames(std::type_index type) const;
-    template <class T>
-    bool Fill(T& asset, const std::string& text, std::type_index type, const std::string& name) {
+    template <class T> bool Fill(T& asset, const std::string& text, std::type_index type, const std::string& name) {
         AssetCache* previous = Swap(this);
         bool ok = true;
         try {

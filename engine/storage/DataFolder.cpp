@@ -1,7 +1,7 @@
 #include "engine/storage/DataFolder.h"
 
-#include "engine/storage/AtomicFile.h"
 #include "engine/log/Log.h"
+#include "engine/storage/AtomicFile.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -29,8 +29,7 @@ std::filesystem::path HomeFolder() {
     std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
     passwd entry{};
     passwd* found = nullptr;
-    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr)
-        return {};
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) return {};
     if (found->pw_dir == nullptr) return {};
     return found->pw_dir;
 }

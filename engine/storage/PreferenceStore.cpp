@@ -1,7 +1,7 @@
 #include "engine/storage/PreferenceStore.h"
 
-#include "engine/storage/AtomicFile.h"
 #include "engine/log/Log.h"
+#include "engine/storage/AtomicFile.h"
 
 #include <cmath>
 #include <cstdio>
@@ -51,8 +51,8 @@ void PreferenceStore::Load() {
 void PreferenceStore::KeepCorruptFileAside() {
     std::filesystem::path aside = FreeCorruptPath(_file);
     if (std::rename(_file.c_str(), aside.c_str()) != 0) {
-        Log::ErrorF("Could not keep {} aside as {}: {}; preferences will not be saved this run",
-                    _file.string(), aside.string(), std::system_category().message(errno));
+        Log::ErrorF("Could not keep {} aside as {}: {}; preferences will not be saved this run", _file.string(),
+                    aside.string(), std::system_category().message(errno));
         _writable = false;
         return;
     }

@@ -18,8 +18,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (time <= _keys.front().Time) return _keys.front().Value;
     if (time >= _keys.back().Time) return _keys.back().Value;
     // The first key later than `time` ends the segment; the one before it starts it.
-    auto next = std::upper_bound(_keys.begin(), _keys.end(), time,
-                                 [](float t, const Keyframe& key) { return t < key.Time; });
+    auto next =
+        std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const Keyframe& key) { return t < key.Time; });
     const Keyframe& a = *(next - 1);
     const Keyframe& b = *next;
     const float span = b.Time - a.Time;

@@ -63,49 +63,59 @@ Tween TweenScheduler::Move(GameObject& object, Vector2 to, double duration) {
 
 Tween TweenScheduler::MoveX(GameObject& object, float to, double duration) {
     Transform* t = &object.GetTransform();
-    return Transformed(object, std::make_shared<ValueTween<float>>(
-                                   [t] { return t->Position().x; },
-                                   [t](float x) { t->SetPosition({x, t->Position().y}); }, to, duration));
+    return Transformed(object, std::make_shared<ValueTween<float>>([t] { return t->Position().x; },
+                                                                   [t](float x) {
+                                                                       t->SetPosition({x, t->Position().y});
+                                                                   },
+                                                                   to, duration));
 }
 
 Tween TweenScheduler::MoveY(GameObject& object, float to, double duration) {
     Transform* t = &object.GetTransform();
-    return Transformed(object, std::make_shared<ValueTween<float>>(
-                                   [t] { return t->Position().y; },
-                                   [t](float y) { t->SetPosition({t->Position().x, y}); }, to, duration));
+    return Transformed(object, std::make_shared<ValueTween<float>>([t] { return t->Position().y; },
+                                                                   [t](float y) {
+                                                                       t->SetPosition({t->Position().x, y});
+                                                                   },
+                                                                   to, duration));
 }
 
 Tween TweenScheduler::LocalMove(GameObject& object, Vector2 to, double duration) {
     Transform* t = &object.GetTransform();
-    return Transformed(object, std::make_shared<ValueTween<Vector2>>([t] { return t->LocalPosition(); },
-                                                                     [t](Vector2 p) { t->SetLocalPosition(p); },
-                                                                     to, duration));
+    return Transformed(object,
+                       std::make_shared<ValueTween<Vector2>>([t] { return t->LocalPosition(); },
+                                                             [t](Vector2 p) { t->SetLocalPosition(p); }, to, duration));
 }
 
 Tween TweenScheduler::LocalMoveX(GameObject& object, float to, double duration) {
     Transform* t = &object.GetTransform();
-    return Transformed(object, std::make_shared<ValueTween<float>>(
-                                   [t] { return t->LocalPosition().x; },
-                                   [t](float x) { t->SetLocalPosition({x, t->LocalPosition().y}); }, to, duration));
+    return Transformed(object, std::make_shared<ValueTween<float>>([t] { return t->LocalPosition().x; },
+                                                                   [t](float x) {
+                                                                       t->SetLocalPosition({x, t->LocalPosition().y});
+                                                                   },
+                                                                   to, duration));
 }
 
 Tween TweenScheduler::LocalMoveY(GameObject& object, float to, double duration) {
     Transform* t = &object.GetTransform();
-    return Transformed(object, std::make_shared<ValueTween<float>>(
-                                   [t] { return t->LocalPosition().y; },
-                                   [t](float y) { t->SetLocalPosition({t->LocalPosition().x, y}); }, to, duration));
+    return Transformed(object, std::make_shared<ValueTween<float>>([t] { return t->LocalPosition().y; },
+                                                                   [t](float y) {
+                                                                       t->SetLocalPosition({t->LocalPosition().x, y});
+                                                                   },
+                                                                   to, duration));
 }
 
 Tween TweenScheduler::Scale(GameObject& object, Vector2 to, double duration) {
     Transform* t = &object.GetTransform();
-    return Transformed(object, std::make_shared<ValueTween<Vector2>>(
-                                   [t] { return t->LocalScale(); }, [t](Vector2 s) { t->SetLocalScale(s); }, to, duration));
+    return Transformed(object,
+                       std::make_shared<ValueTween<Vector2>>([t] { return t->LocalScale(); },
+                                                             [t](Vector2 s) { t->SetLocalScale(s); }, to, duration));
 }
 
 Tween TweenScheduler::Rotate(GameObject& object, float degrees, double duration) {
     Transform* t = &object.GetTransform();
-    return Transformed(object, std::make_shared<ValueTween<float>>(
-                                   [t] { return t->Rotation(); }, [t](float r) { t->SetRotation(r); }, degrees, duration));
+    return Transformed(object,
+                       std::make_shared<ValueTween<float>>([t] { return t->Rotation(); },
+                                                           [t](float r) { t->SetRotation(r); }, degrees, duration));
 }
 
 Tween TweenScheduler::LocalRotate(GameObject& object, float degrees, double duration) {
@@ -118,8 +128,8 @@ Tween TweenScheduler::LocalRotate(GameObject& object, float degrees, double dura
 Tween TweenScheduler::PunchPosition(GameObject& object, Vector2 punch, double duration, int vibrato, float elasticity) {
     Transform* t = &object.GetTransform();
     return Transformed(object, std::make_shared<PunchTween>([t] { return t->LocalPosition(); },
-                                                            [t](Vector2 p) { t->SetLocalPosition(p); }, punch,
-                                                            duration, vibrato, elasticity));
+                                                            [t](Vector2 p) { t->SetLocalPosition(p); }, punch, duration,
+                                                            vibrato, elasticity));
 }
 
 Tween TweenScheduler::PunchScale(GameObject& object, Vector2 punch, double duration, int vibrato, float elasticity) {
@@ -131,7 +141,8 @@ Tween TweenScheduler::PunchScale(GameObject& object, Vector2 punch, double durat
 
 Tween TweenScheduler::Punch(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 punch,
                             double duration, int vibrato, float elasticity) {
-    return Add(std::make_shared<PunchTween>(std::move(getter), std::move(setter), punch, duration, vibrato, elasticity));
+    return Add(
+        std::make_shared<PunchTween>(std::move(getter), std::move(setter), punch, duration, vibrato, elasticity));
 }
 
 Sequence TweenScheduler::CreateSequence() {

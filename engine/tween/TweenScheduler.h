@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/math/Color.h"
 #include "engine/IFrameSystem.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -39,8 +39,7 @@ public:
     /// A value reached through a getter (read when the tween starts) and a setter, to `to` over
     /// `duration` seconds. The building blocks for tweening anything: widgets, materials, renderers.
     Tween FloatTo(std::function<float()> getter, std::function<void(float)> setter, float to, double duration);
-    Tween VectorTo(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 to,
-                   double duration);
+    Tween VectorTo(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 to, double duration);
     Tween ColorTo(std::function<Color()> getter, std::function<void(Color)> setter, Color to, double duration);
     /// A number from `from` to `to`, handed to `onValue` at every update.
     Tween Number(float from, float to, double duration, std::function<void(float)> onValue);
@@ -70,8 +69,8 @@ public:
     Tween PunchPosition(GameObject& object, Vector2 punch, double duration, int vibrato = 10, float elasticity = 1);
     Tween PunchScale(GameObject& object, Vector2 punch, double duration, int vibrato = 10, float elasticity = 1);
     /// The same knock on any Vector2 reached through a getter and a setter.
-    Tween Punch(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 punch,
-                double duration, int vibrato = 10, float elasticity = 1);
+    Tween Punch(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 punch, double duration,
+                int vibrato = 10, float elasticity = 1);
     /// An empty sequence, to be filled in the same frame.
     Sequence CreateSequence();
 

@@ -12,7 +12,7 @@ namespace engine {
 /// A tappable UI element: a finger that goes down and up again over it (without dragging) raises
 /// OnClick, when the button is interactable. Listeners are added and removed by code.
 class Button : public Selectable, public IPointerClickHandler {
-  public:
+public:
     /// Raised on every click, listeners in the order added.
     Event<> OnClick;
 

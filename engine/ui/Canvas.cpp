@@ -1,10 +1,10 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer2D.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicPaint.h"
@@ -42,17 +42,13 @@ bool OwnGroupsBlock(const GameObject& object) {
 
 } // namespace
 
-void Canvas::OnCreate() {
-    RectTransform::Of(GetGameObject());
-}
+void Canvas::OnCreate() { RectTransform::Of(GetGameObject()); }
 
 void Canvas::SetReferenceResolution(Vector2 resolution) {
     _referenceResolution = {resolution.x > 0 ? resolution.x : 1, resolution.y > 0 ? resolution.y : 1};
 }
 
-void Canvas::SetMatchWidthOrHeight(float match) {
-    _match = std::clamp(match, 0.0f, 1.0f);
-}
+void Canvas::SetMatchWidthOrHeight(float match) { _match = std::clamp(match, 0.0f, 1.0f); }
 
 float Canvas::ScaleFactor(const Screen& screen) const {
     float widthScale = std::max(1, screen.Size.width) / _referenceResolution.x;
@@ -66,9 +62,7 @@ Vector2 Canvas::Size(const Screen& screen) const {
     return {static_cast<float>(screen.Size.width) / scale, static_cast<float>(screen.Size.height) / scale};
 }
 
-Vector2 Canvas::Size() const {
-    return Size(EngineScreen());
-}
+Vector2 Canvas::Size() const { return Size(EngineScreen()); }
 
 const Screen& Canvas::EngineScreen() const {
     Engine* engine = GetEngine();
@@ -82,9 +76,7 @@ Vector2 Canvas::WorldSize() const {
 void Canvas::SetWorldSize(Vector2 size) {
     GameObject* parent = GetGameObject().Parent();
     Vector2 parentScale = parent ? parent->GetTransform().LossyScale() : Vector2{1, 1};
-    auto perUnit = [](float world, float units, float parent) {
-        return parent != 0 ? world / units / parent : 0;
-    };
+    auto perUnit = [](float world, float units, float parent) { return parent != 0 ? world / units / parent : 0; };
     GetGameObject().GetTransform().SetLocalScale({perUnit(size.x, _referenceResolution.x, parentScale.x),
                                                   perUnit(size.y, _referenceResolution.y, parentScale.y)});
 }
@@ -95,9 +87,7 @@ Camera* Canvas::WorldCamera() const {
     return engine ? Camera::Main(*engine) : nullptr;
 }
 
-void Canvas::SetWorldCamera(Camera* camera) {
-    _worldCamera = camera ? camera->GetWeakAs<Camera>() : Weak<Camera>{};
-}
+void Canvas::SetWorldCamera(Camera* camera) { _worldCamera = camera ? camera->GetWeakAs<Camera>() : Weak<Camera>{}; }
 
 std::optional<CanvasSpace> Canvas::Space(const Screen& screen, const Camera* camera) const {
     if (_mode == CanvasRenderMode::WorldSpace && !camera) return std::nullopt;
@@ -149,8 +139,7 @@ void Canvas::DrawObject(GameObject& object, float alpha, const Walk& walk) {
         if (graphic->IsActiveAndEnabled()) graphic->Paint(paint);
     bool clips = walk.IsViewport(object);
     if (clips) walk.Painter->PushClip(walk.Space.QuadOf(*rect).Bounds);
-    for (std::size_t i = 0; i < object.ChildCount(); ++i)
-        DrawObject(object.Child(i), alpha, walk);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) DrawObject(object.Child(i), alpha, walk);
     if (clips) walk.Painter->PopClip();
 }
 
@@ -172,9 +161,8 @@ void Canvas::RaycastObject(GameObject& object, std::vector<const RectTransform*>
     if (&object != &GetGameObject() && object.GetComponent<Canvas>()) return;
     auto* rect = object.GetComponent<RectTransform>();
     if (!rect || !OwnGroupsBlock(object)) return;
-    bool insideClips = std::all_of(clips.begin(), clips.end(), [&](const RectTransform* clip) {
-        return walk.Space.Contains(*clip, walk.Point);
-    });
+    bool insideClips = std::all_of(clips.begin(), clips.end(),
+                                   [&](const RectTransform* clip) { return walk.Space.Contains(*clip, walk.Point); });
     if (insideClips && walk.Space.Contains(*rect, walk.Point)) {
         for (Graphic* graphic : object.GetComponents<Graphic>())
             if (graphic->IsActiveAndEnabled() && graphic->RaycastTarget()) {
@@ -184,8 +172,7 @@ void Canvas::RaycastObject(GameObject& object, std::vector<const RectTransform*>
     }
     bool clipsChildren = walk.IsViewport(object);
     if (clipsChildren) clips.push_back(rect);
-    for (std::size_t i = 0; i < object.ChildCount(); ++i)
-        RaycastObject(object.Child(i), clips, walk, hits);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) RaycastObject(object.Child(i), clips, walk, hits);
     if (clipsChildren) clips.pop_back();
 }
 

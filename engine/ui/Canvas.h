@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
-#include "engine/scene/Weak.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Weak.h"
 #include "engine/ui/CanvasRenderMode.h"
 #include "engine/ui/CanvasSpace.h"
 #include "engine/ui/RaycastResult.h"
@@ -34,7 +34,7 @@ struct Screen;
 /// everything below them (a nested canvas draws itself). Rectangles are sized from the engine's
 /// screen (Engine::GetScreen), which the render context's screen is expected to match.
 class Canvas : public Renderer {
-  public:
+public:
     CanvasRenderMode RenderMode() const { return _mode; }
     void SetRenderMode(CanvasRenderMode mode) { _mode = mode; }
     /// The layout's design size in canvas units. Default 720 × 1280; sizes <= 0 become 1.
@@ -81,11 +81,11 @@ class Canvas : public Renderer {
     void Draw(RenderContext& context) override;
     bool IsScreenOverlay() const override { return _mode == CanvasRenderMode::ScreenSpaceOverlay; }
 
-  protected:
+protected:
     /// Gives the canvas's object its rect transform.
     void OnCreate() override;
 
-  private:
+private:
     struct Walk;
     std::vector<const GameObject*> Viewports() const;
     void DrawObject(GameObject& object, float alpha, const Walk& walk);

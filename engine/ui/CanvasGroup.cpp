@@ -19,9 +19,7 @@ template <class Visit> void ForEachGroupUpToCanvas(const GameObject& object, Vis
 
 } // namespace
 
-void CanvasGroup::SetAlpha(float alpha) {
-    _alpha = std::clamp(alpha, 0.0f, 1.0f);
-}
+void CanvasGroup::SetAlpha(float alpha) { _alpha = std::clamp(alpha, 0.0f, 1.0f); }
 
 float CanvasGroup::AlphaAt(const GameObject& object) {
     float alpha = 1;
@@ -31,8 +29,7 @@ float CanvasGroup::AlphaAt(const GameObject& object) {
 
 bool CanvasGroup::InteractableAt(const GameObject& object) {
     bool interactable = true;
-    ForEachGroupUpToCanvas(object,
-                           [&](const CanvasGroup& g) { interactable = interactable && g._interactable; });
+    ForEachGroupUpToCanvas(object, [&](const CanvasGroup& g) { interactable = interactable && g._interactable; });
     return interactable;
 }
 

@@ -11,7 +11,7 @@ class GameObject;
 /// only when every such group says so. A disabled group (or one on an inactive object) counts
 /// for nothing.
 class CanvasGroup : public Component {
-  public:
+public:
     /// 0..1 (clamped), default 1.
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha);
@@ -32,7 +32,7 @@ class CanvasGroup : public Component {
     /// The product of the alphas of the groups on `object` alone.
     static float OwnAlpha(const GameObject& object);
 
-  private:
+private:
     float _alpha = 1;
     bool _interactable = true;
     bool _blocksRaycasts = true;

@@ -20,9 +20,7 @@ struct CanvasRect {
     constexpr Vector2 Max() const { return {XMax(), YMax()}; }
     constexpr Vector2 Size() const { return {Width, Height}; }
     constexpr Vector2 Center() const { return {XMin + Width / 2, YMin + Height / 2}; }
-    constexpr bool Contains(Vector2 p) const {
-        return p.x >= XMin && p.y >= YMin && p.x <= XMax() && p.y <= YMax();
-    }
+    constexpr bool Contains(Vector2 p) const { return p.x >= XMin && p.y >= YMin && p.x <= XMax() && p.y <= YMax(); }
 };
 
 } // namespace engine

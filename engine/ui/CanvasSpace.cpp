@@ -1,7 +1,7 @@
 #include "engine/ui/CanvasSpace.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -13,8 +13,7 @@ namespace engine {
 
 CanvasSpace::CanvasSpace(const Canvas& canvas, const Screen& screen, const Camera* camera)
     : _canvas(canvas), _screen(screen), _camera(camera),
-      _overlay(canvas.RenderMode() == CanvasRenderMode::ScreenSpaceOverlay),
-      _scale(canvas.ScaleFactor(screen)) {}
+      _overlay(canvas.RenderMode() == CanvasRenderMode::ScreenSpaceOverlay), _scale(canvas.ScaleFactor(screen)) {}
 
 Vector2 CanvasSpace::CanvasToScreen(Vector2 canvasPoint) const {
     if (_overlay || !_camera) {

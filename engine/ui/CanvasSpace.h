@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/platform/Screen.h"
 #include "engine/math/Vector2.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/ScreenQuad.h"
 
 #include <optional>
@@ -15,7 +15,7 @@ class RectTransform;
 /// The mapping between one canvas's units (its centre at (0, 0), y up) and screen pixels (y down)
 /// for one screen and camera, worked out once for a draw or a ray cast. Made by Canvas::Space.
 class CanvasSpace {
-  public:
+public:
     /// `camera` is needed only for a world-space canvas; it must outlive this mapping.
     CanvasSpace(const Canvas& canvas, const Screen& screen, const Camera* camera);
 
@@ -28,7 +28,7 @@ class CanvasSpace {
     bool Contains(const RectTransform& rect, Vector2 screenPoint) const;
     const Screen& ScreenInfo() const { return _screen; }
 
-  private:
+private:
     const Canvas& _canvas;
     Screen _screen;
     const Camera* _camera;

@@ -1,8 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -46,8 +46,7 @@ template <class Handler, class Call> bool Send(GameObject* object, Call call) {
         try {
             call(*handler);
         } catch (const std::exception& error) {
-            Log::Exception(
-                error, fmt::format("pointer event of {} on '{}'", typeid(*handler).name(), object->Name()));
+            Log::Exception(error, fmt::format("pointer event of {} on '{}'", typeid(*handler).name(), object->Name()));
         } catch (...) {
             Log::UnknownException(fmt::format("pointer event on '{}'", object->Name()));
         }
@@ -64,14 +63,12 @@ template <class Handler> GameObject* HandlerObject(GameObject* target) {
 
 std::vector<Weak<GameObject>> ChainFrom(GameObject* target) {
     std::vector<Weak<GameObject>> chain;
-    for (GameObject* o = target; o; o = o->Parent())
-        chain.push_back(o->GetWeak());
+    for (GameObject* o = target; o; o = o->Parent()) chain.push_back(o->GetWeak());
     return chain;
 }
 
 bool Holds(const std::vector<Weak<GameObject>>& chain, GameObject* object) {
-    return std::any_of(chain.begin(), chain.end(),
-                       [&](const Weak<GameObject>& w) { return w.Get() == object; });
+    return std::any_of(chain.begin(), chain.end(), [&](const Weak<GameObject>& w) { return w.Get() == object; });
 }
 
 } // namespace
@@ -112,18 +109,15 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
             if (canvas->IsActiveAndEnabled()) canvases.push_back({canvas, canvases.size()});
     };
     gather(_engine.Scenes().Persistent());
-    for (auto& scene : _engine.Scenes().Scenes())
-        gather(*scene);
+    for (auto& scene : _engine.Scenes().Scenes()) gather(*scene);
     std::sort(canvases.begin(), canvases.end(), [](const Entry& a, const Entry& b) {
         auto key = [](const Entry& e) {
-            return std::tuple(e.canvas->IsScreenOverlay(), e.canvas->SortingLayer(), e.canvas->SortingOrder(),
-                              e.index);
+            return std::tuple(e.canvas->IsScreenOverlay(), e.canvas->SortingLayer(), e.canvas->SortingOrder(), e.index);
         };
         return key(a) > key(b);
     });
     std::vector<RaycastResult> hits;
-    for (const Entry& entry : canvases)
-        entry.canvas->Raycast(screenPoint, hits);
+    for (const Entry& entry : canvases) entry.canvas->Raycast(screenPoint, hits);
     return hits;
 }
 

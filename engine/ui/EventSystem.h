@@ -2,8 +2,8 @@
 
 #include "engine/IFrameSystem.h"
 #include "engine/math/Vector2.h"
-#include "engine/scene/Weak.h"
 #include "engine/platform/TouchEvent.h"
+#include "engine/scene/Weak.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
 
@@ -41,7 +41,7 @@ class GameObject;
 ///   without the click.
 /// Every handler call is a callback boundary: an exception is logged and delivery carries on.
 class EventSystem final : public IFrameSystem {
-  public:
+public:
     explicit EventSystem(Engine& engine) : _engine(engine) {}
 
     /// In FramePhase::Input: processes Engine::GetInput().Touches().
@@ -62,7 +62,7 @@ class EventSystem final : public IFrameSystem {
     float DragThreshold() const { return _dragThreshold; }
     void SetDragThreshold(float pixels) { _dragThreshold = pixels < 0 ? 0 : pixels; }
 
-  private:
+private:
     struct Pointer {
         PointerEventData Data;
         Weak<GameObject> Captured;

@@ -11,12 +11,8 @@ Color Graphic::DrawnColor(float groupAlpha) const {
     return c;
 }
 
-void Graphic::OnCreate() {
-    RectTransform::Of(GetGameObject());
-}
+void Graphic::OnCreate() { RectTransform::Of(GetGameObject()); }
 
-RectTransform& Graphic::GetRectTransform() const {
-    return RectTransform::Of(GetGameObject());
-}
+RectTransform& Graphic::GetRectTransform() const { return RectTransform::Of(GetGameObject()); }
 
 } // namespace engine

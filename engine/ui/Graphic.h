@@ -12,7 +12,7 @@ struct GraphicPaint;
 /// cast can hit. Drawn colour = colour × state tint (a button's pressed look), its alpha further
 /// multiplied by the CanvasGroups above.
 class Graphic : public Component {
-  public:
+public:
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
     /// Whether the UI ray cast can hit it (on by default).
@@ -29,11 +29,11 @@ class Graphic : public Component {
     /// Draws the graphic in its rectangle; the canvas calls it in hierarchy order.
     virtual void Paint(const GraphicPaint& paint) = 0;
 
-  protected:
+protected:
     /// Gives the object its rect transform; a subclass that overrides it calls this first.
     void OnCreate() override;
 
-  private:
+private:
     Color _color = Color::White();
     Color _stateTint = Color::White();
     bool _raycastTarget = true;

@@ -34,14 +34,11 @@ void GridLayoutGroup::Arrange(const std::vector<RectTransform*>& children, Vecto
     if (children.empty()) return;
     int columns = Columns(inner.x, children.size());
     int rows = static_cast<int>((children.size() + columns - 1) / columns);
-    Vector2 block{columns * _cellSize.x + (columns - 1) * _spacing.x,
-                  rows * _cellSize.y + (rows - 1) * _spacing.y};
-    Vector2 start{(inner.x - block.x) * AlignmentFraction(true),
-                  (inner.y - block.y) * AlignmentFraction(false)};
+    Vector2 block{columns * _cellSize.x + (columns - 1) * _spacing.x, rows * _cellSize.y + (rows - 1) * _spacing.y};
+    Vector2 start{(inner.x - block.x) * AlignmentFraction(true), (inner.y - block.y) * AlignmentFraction(false)};
     for (std::size_t i = 0; i < children.size(); ++i) {
         int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
-        Vector2 offset{start.x + column * (_cellSize.x + _spacing.x),
-                       start.y + row * (_cellSize.y + _spacing.y)};
+        Vector2 offset{start.x + column * (_cellSize.x + _spacing.x), start.y + row * (_cellSize.y + _spacing.y)};
         Place(*children[i], offset, _cellSize);
     }
 }

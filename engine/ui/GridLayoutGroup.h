@@ -8,7 +8,7 @@ namespace engine {
 /// then down, Spacing apart; as many columns as fit the padded width (at least one) unless
 /// ColumnCount fixes them. The block of cells follows ChildAlignment.
 class GridLayoutGroup : public LayoutGroup {
-  public:
+public:
     Vector2 CellSize() const { return _cellSize; }
     void SetCellSize(Vector2 size);
     Vector2 Spacing() const { return _spacing; }
@@ -17,10 +17,10 @@ class GridLayoutGroup : public LayoutGroup {
     int ColumnCount() const { return _columnCount; }
     void SetColumnCount(int count);
 
-  protected:
+protected:
     void Arrange(const std::vector<RectTransform*>& children, Vector2 inner) override;
 
-  private:
+private:
     int Columns(float innerWidth, std::size_t childCount) const;
 
     Vector2 _cellSize{100, 100};

@@ -8,7 +8,7 @@ namespace engine {
 /// The EventSystem calls it on enabled components of active objects that no non-interactable CanvasGroup
 /// covers.
 class IPointerClickHandler {
-  public:
+public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(const PointerEventData& eventData) = 0;
 };

@@ -8,7 +8,7 @@ namespace engine {
 /// them. The EventSystem calls it on enabled components of active objects that no non-interactable
 /// CanvasGroup covers.
 class IPointerExitHandler {
-  public:
+public:
     virtual ~IPointerExitHandler() = default;
     virtual void OnPointerExit(const PointerEventData& eventData) = 0;
 };

@@ -8,7 +8,7 @@ namespace engine {
 /// now). The EventSystem calls it on enabled components of active objects that no non-interactable
 /// CanvasGroup covers.
 class IPointerUpHandler {
-  public:
+public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(const PointerEventData& eventData) = 0;
 };

@@ -35,15 +35,12 @@ bool LayoutGroup::Fingerprint::SameAs(const Fingerprint& other) const {
     for (std::size_t i = 0; i < Children.size(); ++i) {
         const auto& a = Children[i].first.Token();
         const auto& b = other.Children[i].first.Token();
-        if (a.owner_before(b) || b.owner_before(a) || Children[i].second != other.Children[i].second)
-            return false;
+        if (a.owner_before(b) || b.owner_before(a) || Children[i].second != other.Children[i].second) return false;
     }
     return true;
 }
 
-bool LayoutGroup::IsDirty() const {
-    return _dirty || !TakeFingerprint().SameAs(_lastFingerprint);
-}
+bool LayoutGroup::IsDirty() const { return _dirty || !TakeFingerprint().SameAs(_lastFingerprint); }
 
 void LayoutGroup::Rebuild() {
     Vector2 size = RectTransform::Of(GetGameObject()).Size();
@@ -70,8 +67,7 @@ float LayoutGroup::AlignmentFraction(bool horizontal) const {
 void LayoutGroup::ArrangeInLine(const std::vector<RectTransform*>& children, Vector2 inner, bool horizontal,
                                 float spacing) const {
     float length = 0;
-    for (RectTransform* child : children)
-        length += horizontal ? child->Size().x : child->Size().y;
+    for (RectTransform* child : children) length += horizontal ? child->Size().x : child->Size().y;
     if (!children.empty()) length += spacing * static_cast<float>(children.size() - 1);
     float along = ((horizontal ? inner.x : inner.y) - length) * AlignmentFraction(horizontal);
     float acrossFraction = AlignmentFraction(!horizontal);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/math/Vector2.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/LayoutAlignment.h"
 #include "engine/ui/LayoutPadding.h"
@@ -20,7 +20,7 @@ class RectTransform;
 /// marks it dirty; the canvas rebuilds dirty groups before it draws or ray-casts, and
 /// LayoutRebuilder::ForceRebuildLayoutImmediate rebuilds at once.
 class LayoutGroup : public Component {
-  public:
+public:
     LayoutPadding Padding() const { return _padding; }
     void SetPadding(LayoutPadding padding);
     LayoutAlignment ChildAlignment() const { return _alignment; }
@@ -33,7 +33,7 @@ class LayoutGroup : public Component {
     /// Places the children now.
     void Rebuild();
 
-  protected:
+protected:
     /// Places `children` (active, with a rect transform) in `inner`: the padded rectangle's size.
     virtual void Arrange(const std::vector<RectTransform*>& children, Vector2 inner) = 0;
     /// Puts `child`'s upper-left corner at `offset` from the padded rectangle's upper-left corner
@@ -46,7 +46,7 @@ class LayoutGroup : public Component {
                        float spacing) const;
     void OnEnable() override { SetDirty(); }
 
-  private:
+private:
     std::vector<RectTransform*> LayoutChildren() const;
     /// What a rebuild depends on besides the settings: the group's size and each placed child
     /// (by handle, so a new child that reuses a dead one's memory still counts as new) with its size.

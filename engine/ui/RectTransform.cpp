@@ -22,22 +22,14 @@ void RectTransform::Changed(Vector2& field, Vector2 value) {
     MarkParentLayoutDirty();
 }
 
-void RectTransform::SetAnchorMin(Vector2 anchor) {
-    Changed(_anchorMin, anchor);
-}
-void RectTransform::SetAnchorMax(Vector2 anchor) {
-    Changed(_anchorMax, anchor);
-}
+void RectTransform::SetAnchorMin(Vector2 anchor) { Changed(_anchorMin, anchor); }
+void RectTransform::SetAnchorMax(Vector2 anchor) { Changed(_anchorMax, anchor); }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     Changed(_anchorMin, min);
     Changed(_anchorMax, max);
 }
-void RectTransform::SetPivot(Vector2 pivot) {
-    Changed(_pivot, pivot);
-}
-void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
-    Changed(_sizeDelta, sizeDelta);
-}
+void RectTransform::SetPivot(Vector2 pivot) { Changed(_pivot, pivot); }
+void RectTransform::SetSizeDelta(Vector2 sizeDelta) { Changed(_sizeDelta, sizeDelta); }
 
 Vector2 RectTransform::AnchoredPosition() const {
     SyncTransform();
@@ -50,9 +42,7 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
     SyncTransform();
 }
 
-Vector2 RectTransform::OffsetMin() const {
-    return AnchoredPosition() - Vector2::Scale(_sizeDelta, _pivot);
-}
+Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Vector2::Scale(_sizeDelta, _pivot); }
 
 Vector2 RectTransform::OffsetMax() const {
     return AnchoredPosition() + Vector2::Scale(_sizeDelta, Vector2{1, 1} - _pivot);
@@ -95,13 +85,9 @@ RectTransform* RectTransform::ParentRect() const {
     return parent ? parent->GetComponent<RectTransform>() : nullptr;
 }
 
-Canvas* RectTransform::GetCanvas() const {
-    return GetGameObject().GetComponentInParent<Canvas>();
-}
+Canvas* RectTransform::GetCanvas() const { return GetGameObject().GetComponentInParent<Canvas>(); }
 
-bool RectTransform::IsCanvasRoot() const {
-    return GetGameObject().GetComponent<Canvas>() != nullptr;
-}
+bool RectTransform::IsCanvasRoot() const { return GetGameObject().GetComponent<Canvas>() != nullptr; }
 
 CanvasRect RectTransform::ParentRectOrEmpty() const {
     RectTransform* parent = ParentRect();
@@ -126,8 +112,7 @@ void RectTransform::SyncTransform() const {
 void RectTransform::MarkParentLayoutDirty() const {
     GameObject* parent = GetGameObject().Parent();
     if (!parent) return;
-    for (LayoutGroup* group : parent->GetComponents<LayoutGroup>())
-        group->SetDirty();
+    for (LayoutGroup* group : parent->GetComponents<LayoutGroup>()) group->SetDirty();
 }
 
 Vector2 RectTransform::LocalToCanvasPoint(Vector2 local) const {
@@ -168,8 +153,7 @@ std::array<Vector2, 4> RectTransform::WorldCorners() const {
     if (!canvas) return corners;
     if (canvas->RenderMode() == CanvasRenderMode::WorldSpace) {
         const Transform& t = canvas->GetGameObject().GetTransform();
-        for (Vector2& c : corners)
-            c = t.TransformPoint(c);
+        for (Vector2& c : corners) c = t.TransformPoint(c);
         return corners;
     }
     Screen screen = canvas->GetEngine() ? canvas->GetEngine()->GetScreen() : Screen{};

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/math/Vector2.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/CanvasRect.h"
 
 #include <array>
@@ -26,7 +26,7 @@ class GameObject;
 /// SetPosition) as the same move of AnchoredPosition, then writes the position the anchors give,
 /// so a parent that changes size carries its children along.
 class RectTransform : public Component {
-  public:
+public:
     /// The rect transform of `object`, added to it when it has none.
     static RectTransform& Of(GameObject& object);
 
@@ -89,7 +89,7 @@ class RectTransform : public Component {
     /// every read does it, the canvas does it for all its objects before drawing.
     void SyncTransform() const;
 
-  private:
+private:
     void Changed(Vector2& field, Vector2 value);
     Vector2 AnchorReferencePoint() const;
     CanvasRect ParentRectOrEmpty() const;

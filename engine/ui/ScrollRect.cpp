@@ -24,8 +24,7 @@ CanvasRect CanvasBounds(const RectTransform& rect) {
 // How far the content must move along one axis so that it leaves no gap in the viewport; a
 // content shorter than the viewport lines up with the viewport's `startAtMax` side (top) or min side (left).
 float Correction(float contentMin, float contentMax, float viewMin, float viewMax, bool startAtMax) {
-    if (contentMax - contentMin <= viewMax - viewMin)
-        return startAtMax ? viewMax - contentMax : viewMin - contentMin;
+    if (contentMax - contentMin <= viewMax - viewMin) return startAtMax ? viewMax - contentMax : viewMin - contentMin;
     if (contentMin > viewMin) return viewMin - contentMin;
     if (contentMax < viewMax) return viewMax - contentMax;
     return 0;
@@ -55,9 +54,7 @@ void ScrollRect::ClampContent() {
     if (move != Vector2{}) content->SetAnchoredPosition(content->AnchoredPosition() + move);
 }
 
-void ScrollRect::OnBeginDrag(const PointerEventData&) {
-    _dragging = Content() != nullptr;
-}
+void ScrollRect::OnBeginDrag(const PointerEventData&) { _dragging = Content() != nullptr; }
 
 void ScrollRect::OnDrag(const PointerEventData& eventData) {
     RectTransform* content = Content();
@@ -73,12 +70,8 @@ void ScrollRect::OnDrag(const PointerEventData& eventData) {
     ClampContent();
 }
 
-void ScrollRect::OnEndDrag(const PointerEventData&) {
-    _dragging = false;
-}
+void ScrollRect::OnEndDrag(const PointerEventData&) { _dragging = false; }
 
-void ScrollRect::LateUpdate() {
-    ClampContent();
-}
+void ScrollRect::LateUpdate() { ClampContent(); }
 
 } // namespace engine

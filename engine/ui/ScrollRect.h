@@ -17,7 +17,7 @@ class RectTransform;
 /// The viewport is this object unless set; the content should be a child of it, unrotated and
 /// unscaled.
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
-  public:
+public:
     /// The moved rectangle; null when none (dragging then does nothing).
     RectTransform* Content() const { return _content.Get(); }
     void SetContent(RectTransform* content);
@@ -40,11 +40,11 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
     void OnDrag(const PointerEventData& eventData) override;
     void OnEndDrag(const PointerEventData& eventData) override;
 
-  protected:
+protected:
     /// Keeps the content in bounds every frame; a subclass that adds its own step calls this first.
     void LateUpdate() override;
 
-  private:
+private:
     Weak<RectTransform> _content;
     Weak<RectTransform> _viewport;
     bool _horizontal = false;

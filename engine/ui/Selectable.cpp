@@ -6,9 +6,7 @@
 
 namespace engine {
 
-void Selectable::OnCreate() {
-    RefreshLook();
-}
+void Selectable::OnCreate() { RefreshLook(); }
 
 void Selectable::OnDisable() {
     _pointerDown = false;
@@ -16,9 +14,7 @@ void Selectable::OnDisable() {
     RefreshLook();
 }
 
-void Selectable::LateUpdate() {
-    RefreshLook();
-}
+void Selectable::LateUpdate() { RefreshLook(); }
 
 void Selectable::SetInteractable(bool interactable) {
     _interactable = interactable;

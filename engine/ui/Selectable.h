@@ -21,7 +21,7 @@ class Selectable : public Component,
                    public IPointerUpHandler,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
-  public:
+public:
     /// Its own flag (default true).
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable);
@@ -48,7 +48,7 @@ class Selectable : public Component,
     void OnPointerEnter(const PointerEventData& eventData) override;
     void OnPointerExit(const PointerEventData& eventData) override;
 
-  protected:
+protected:
     void OnCreate() override;
     void OnDisable() override;
     /// Keeps the look in step with CanvasGroups, which do not announce their changes.
@@ -56,7 +56,7 @@ class Selectable : public Component,
     /// Sets the target's tint for the current state.
     void RefreshLook();
 
-  private:
+private:
     bool _interactable = true;
     bool _pointerDown = false;
     bool _pointerInside = false;

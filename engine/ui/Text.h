@@ -10,7 +10,7 @@ namespace engine {
 
 /// A UTF-8 text laid out in its object's rectangle (DejaVu Sans, or Bold), upright.
 class Text : public Graphic {
-  public:
+public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
     /// Em size in canvas units (default 32), scaled with the canvas like everything else.
@@ -33,7 +33,7 @@ class Text : public Graphic {
     /// Draws the text upright in the rectangle's screen box; an empty text draws nothing.
     void Paint(const GraphicPaint& paint) override;
 
-  private:
+private:
     std::string _text;
     float _fontSize = 32;
     bool _bold = false;

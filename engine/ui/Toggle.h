@@ -12,7 +12,7 @@ class Graphic;
 /// An on/off switch: a click on it (when interactable) flips IsOn. Its check graphic (a tick or a
 /// knob) is enabled exactly while it is on.
 class Toggle : public Selectable, public IPointerClickHandler {
-  public:
+public:
     /// Raised with the new value whenever IsOn changes, except through SetIsOnWithoutNotify.
     Event<bool> OnValueChanged;
 
@@ -29,7 +29,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
     /// Flips IsOn (with OnValueChanged) when interactable; the EventSystem calls it.
     void OnPointerClick(const PointerEventData& eventData) override;
 
-  private:
+private:
     void ShowCheck();
 
     bool _isOn = false;

@@ -1,9 +1,9 @@
 #include "engine/ui/UIImage.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasSpace.h"
 #include "engine/ui/GraphicPaint.h"
 #include "engine/ui/RectTransform.h"
@@ -28,18 +28,13 @@ bool SuitsMethod(FillMethod method, FillOrigin origin) {
 
 // The filled part of a straight fill, as a piece of `box` (screen pixels, y down).
 Rect LinearFillPart(const Rect& box, FillMethod method, FillOrigin origin, float amount) {
-    if (!SuitsMethod(method, origin))
-        origin = method == FillMethod::Horizontal ? FillOrigin::Left : FillOrigin::Bottom;
+    if (!SuitsMethod(method, origin)) origin = method == FillMethod::Horizontal ? FillOrigin::Left : FillOrigin::Bottom;
     float w = box.width * amount, h = box.height * amount;
     switch (origin) {
-    case FillOrigin::Left:
-        return {box.x, box.y, w, box.height};
-    case FillOrigin::Right:
-        return {box.Right() - w, box.y, w, box.height};
-    case FillOrigin::Top:
-        return {box.x, box.y, box.width, h};
-    case FillOrigin::Bottom:
-        break;
+    case FillOrigin::Left: return {box.x, box.y, w, box.height};
+    case FillOrigin::Right: return {box.Right() - w, box.y, w, box.height};
+    case FillOrigin::Top: return {box.x, box.y, box.width, h};
+    case FillOrigin::Bottom: break;
     }
     return {box.x, box.Bottom() - h, box.width, h};
 }
@@ -48,23 +43,17 @@ Rect LinearFillPart(const Rect& box, FillMethod method, FillOrigin origin, float
 float RadialStart(FillOrigin origin) {
     constexpr float pi = std::numbers::pi_v<float>;
     switch (origin) {
-    case FillOrigin::Top:
-        return -pi / 2;
-    case FillOrigin::Right:
-        return 0;
-    case FillOrigin::Bottom:
-        return pi / 2;
-    case FillOrigin::Left:
-        break;
+    case FillOrigin::Top: return -pi / 2;
+    case FillOrigin::Right: return 0;
+    case FillOrigin::Bottom: return pi / 2;
+    case FillOrigin::Left: break;
     }
     return pi;
 }
 
 } // namespace
 
-void UIImage::SetFillAmount(float amount) {
-    _fillAmount = std::clamp(amount, 0.0f, 1.0f);
-}
+void UIImage::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
 
 void UIImage::Paint(const GraphicPaint& paint) {
     if (_fillAmount <= 0) return;
@@ -74,20 +63,19 @@ void UIImage::Paint(const GraphicPaint& paint) {
     if (!_sprite.empty() && paint.Sprites) return PaintSprite(paint, quad, color);
     if (!_sprite.empty() && !_reportedNoSprites) {
         _reportedNoSprites = true;
-        Log::ErrorF("Image '{0}' shows sprite '{1}' but the frame has no sprite cache",
-                    GetGameObject().Name(), _sprite);
+        Log::ErrorF("Image '{0}' shows sprite '{1}' but the frame has no sprite cache", GetGameObject().Name(),
+                    _sprite);
     }
     if (_fillAmount < 1 && _fillMethod == FillMethod::Radial360) return PaintRadialPanel(paint, quad, color);
     PaintPanel(paint, quad, color);
 }
 
 void UIImage::PaintSprite(const GraphicPaint& paint, const ScreenQuad& quad, Color color) {
-    PixelSize drawSize{static_cast<int>(std::ceil(quad.Box.width)),
-                       static_cast<int>(std::ceil(quad.Box.height))};
+    PixelSize drawSize{static_cast<int>(std::ceil(quad.Box.width)), static_cast<int>(std::ceil(quad.Box.height))};
     const Texture& texture = paint.Sprites->GetForDrawSize(_sprite, drawSize);
     if (_fillAmount < 1) {
-        paint.Painter.DrawTextureFilled(texture, quad.Box,
-                                        {_fillMethod, _fillOrigin, _fillAmount, _fillClockwise}, color);
+        paint.Painter.DrawTextureFilled(texture, quad.Box, {_fillMethod, _fillOrigin, _fillAmount, _fillClockwise},
+                                        color);
         return;
     }
     TextureDrawOptions options;
@@ -107,8 +95,8 @@ void UIImage::PaintPanel(const GraphicPaint& paint, const ScreenQuad& quad, Colo
     if (_shadow) {
         Color shadow = ShadowColor;
         shadow.a *= color.a;
-        painter.FillRoundedRect({box.x, box.y + ShadowOffset * quad.PixelsPerUnit, box.width, box.height},
-                                radius, shadow);
+        painter.FillRoundedRect({box.x, box.y + ShadowOffset * quad.PixelsPerUnit, box.width, box.height}, radius,
+                                shadow);
     }
     painter.FillRoundedRect(box, radius, color);
     if (_outlineColor.a > 0 && _outlineThickness > 0) {
@@ -131,8 +119,7 @@ void UIImage::PaintRadialPanel(const GraphicPaint& paint, const ScreenQuad& quad
     // make the sweep's edges run straight through the centre.
     constexpr float edge = 1e-3f;
     float middleSweep = sweep - std::copysign(2 * edge, sweep);
-    int steps =
-        std::max(1, static_cast<int>(std::ceil(std::abs(middleSweep) / (std::numbers::pi_v<float> / 36))));
+    int steps = std::max(1, static_cast<int>(std::ceil(std::abs(middleSweep) / (std::numbers::pi_v<float> / 36))));
     std::vector<float> angles{start};
     for (int i = 0; i <= steps; ++i)
         angles.push_back(start + std::copysign(edge, sweep) +
@@ -141,8 +128,7 @@ void UIImage::PaintRadialPanel(const GraphicPaint& paint, const ScreenQuad& quad
     float bandMiddle = (reach + 1) / 2;
     std::vector<Vector2> arc;
     arc.reserve(angles.size());
-    for (float angle : angles)
-        arc.push_back(centre + Vector2{std::cos(angle), std::sin(angle)} * bandMiddle);
+    for (float angle : angles) arc.push_back(centre + Vector2{std::cos(angle), std::sin(angle)} * bandMiddle);
     paint.Painter.PushClip(box);
     paint.Painter.DrawLineStrip(arc, reach + 1, color);
     paint.Painter.PopClip();

@@ -17,7 +17,7 @@ struct ScreenQuad;
 /// vertically or as a clockwise (or anticlockwise) sweep from an origin edge.
 /// (Named UIImage because engine::Image is the picture read back from a frame.)
 class UIImage : public Graphic {
-  public:
+public:
     /// The sprite's name in the sprite folder (no extension); empty draws the plain panel.
     const std::string& Sprite() const { return _sprite; }
     void SetSprite(std::string name) { _sprite = std::move(name); }
@@ -50,7 +50,7 @@ class UIImage : public Graphic {
     /// draws the panel instead.
     void Paint(const GraphicPaint& paint) override;
 
-  private:
+private:
     void PaintSprite(const GraphicPaint& paint, const ScreenQuad& quad, Color color);
     void PaintPanel(const GraphicPaint& paint, const ScreenQuad& quad, Color color);
     void PaintRadialPanel(const GraphicPaint& paint, const ScreenQuad& quad, Color color);

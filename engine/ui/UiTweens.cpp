@@ -1,8 +1,8 @@
 #include "engine/ui/UiTweens.h"
 
 #include "engine/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -58,32 +58,31 @@ Tween UiTweens::AnchorMoveY(RectTransform& rect, float to, double duration) {
 Tween UiTweens::Size(RectTransform& rect, Vector2 to, double duration) {
     TweenScheduler* tweens = SchedulerOf(rect);
     if (!tweens) return {};
-    return Bound(tweens->VectorTo([&rect] { return rect.Size(); }, [&rect](Vector2 v) { rect.SetSize(v); },
-                                  to, duration),
-                 rect);
+    return Bound(
+        tweens->VectorTo([&rect] { return rect.Size(); }, [&rect](Vector2 v) { rect.SetSize(v); }, to, duration), rect);
 }
 
 Tween UiTweens::FillAmount(UIImage& image, float to, double duration) {
     TweenScheduler* tweens = SchedulerOf(image);
     if (!tweens) return {};
-    return Bound(tweens->FloatTo([&image] { return image.FillAmount(); },
-                                 [&image](float v) { image.SetFillAmount(v); }, to, duration),
+    return Bound(tweens->FloatTo([&image] { return image.FillAmount(); }, [&image](float v) { image.SetFillAmount(v); },
+                                 to, duration),
                  image);
 }
 
 Tween UiTweens::Fade(CanvasGroup& group, float to, double duration) {
     TweenScheduler* tweens = SchedulerOf(group);
     if (!tweens) return {};
-    return Bound(tweens->FloatTo([&group] { return group.Alpha(); }, [&group](float v) { group.SetAlpha(v); },
-                                 to, duration),
-                 group);
+    return Bound(
+        tweens->FloatTo([&group] { return group.Alpha(); }, [&group](float v) { group.SetAlpha(v); }, to, duration),
+        group);
 }
 
 Tween UiTweens::Fade(Graphic& graphic, float to, double duration) {
     TweenScheduler* tweens = SchedulerOf(graphic);
     if (!tweens) return {};
-    return Bound(tweens->Fade([&graphic] { return graphic.GetColor(); },
-                              [&graphic](Color c) { graphic.SetColor(c); }, to, duration),
+    return Bound(tweens->Fade([&graphic] { return graphic.GetColor(); }, [&graphic](Color c) { graphic.SetColor(c); },
+                              to, duration),
                  graphic);
 }
 

@@ -17,7 +17,7 @@ class UIImage;
 /// `UiTweens::Fade(group, 1, 0.5).SetUnscaled();`. A component not in a scene gets an empty
 /// handle and an error in the log.
 class UiTweens {
-  public:
+public:
     /// The anchored position (or one axis of it) to `to`.
     static Tween AnchorMove(RectTransform& rect, Vector2 to, double duration);
     static Tween AnchorMoveX(RectTransform& rect, float to, double duration);

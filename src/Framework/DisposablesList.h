@@ -25,8 +25,8 @@ public:
     void Add(std::shared_ptr<engine::IDisposable> disposable);
     /// Appends each argument in order.
     template <class... Disposables>
-        requires(std::is_convertible_v<Disposables, std::shared_ptr<engine::IDisposable>> && ...)
-    void AddRange(Disposables&&... disposables) {
+    requires(std::is_convertible_v<Disposables, std::shared_ptr<engine::IDisposable>>&&...) void AddRange(
+        Disposables&&... disposables) {
         (Add(std::forward<Disposables>(disposables)), ...);
     }
     /// Disposes every non-null entry in list order, then empties the list. An error of one entry

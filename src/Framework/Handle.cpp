@@ -9,9 +9,7 @@ Handle::Handle(std::function<void()> disposed, bool)
 
 Handle::Handle(Handle&& other) noexcept : _disposed(other._disposed.exchange(nullptr)) {}
 
-Handle::~Handle() {
-    delete _disposed.load();
-}
+Handle::~Handle() { delete _disposed.load(); }
 
 Handle& Handle::None() {
     static Handle none;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/events/EventStream.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Component.h"
 
 #include <fmt/format.h>
 
@@ -188,8 +188,7 @@ bool StateMachine<TState, TAction, TOwner>::TryAct(TAction action) {
 template <NamedEnum TState, NamedEnum TAction, class TOwner>
 void StateMachine<TState, TAction, TOwner>::Act(TAction action) {
     if (TryAct(action)) return;
-    throw std::logic_error(
-        fmt::format("Cannot act on {0} from state {1}", ToString(action), ToString(CurrentState())));
+    throw std::logic_error(fmt::format("Cannot act on {0} from state {1}", ToString(action), ToString(CurrentState())));
 }
 
 template <NamedEnum TState, NamedEnum TAction, class TOwner>

@@ -11,8 +11,8 @@
 #include "Game/Upgrades/Upgrades.h"
 #include "GameSettingHandler.h"
 
-#include "engine/storage/AssetCache.h"
 #include "engine/scene/GameObject.h"
+#include "engine/storage/AssetCache.h"
 
 void BuildAppInstaller(engine::GameObject& root, engine::AssetCache& assets) {
     root.AddComponent<DI::GameObjectContainer>();

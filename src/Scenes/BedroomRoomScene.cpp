@@ -6,11 +6,11 @@
 #include "UI/Buttons/CustomButtonAnimation.h"
 #include "UI/SceneNavigatorCustomButtonUI.h"
 
-#include "engine/storage/AssetCache.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/AssetCache.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 

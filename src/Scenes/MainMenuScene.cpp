@@ -13,14 +13,14 @@
 #include "UI/Settings/SetSound.h"
 #include "UI/Settings/SetVibration.h"
 
-#include "engine/storage/AssetCache.h"
-#include "engine/math/Color.h"
-#include "engine/scene/GameObject.h"
-#include "engine/log/Log.h"
-#include "engine/scene/Scene.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/log/Log.h"
+#include "engine/math/Color.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/AssetCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -162,8 +162,7 @@ MainMenuController::Header BuildHeader(const Builder& builder, GameObject& menu)
     Picture(bar, "ui_header_bar", true);
 
     MainMenuController::Header header;
-    GameObject& back =
-        AnimatedButton(builder, bar, "BackButton", "ui_button_round", RoundButtonSize, {-360 + 76, 0});
+    GameObject& back = AnimatedButton(builder, bar, "BackButton", "ui_button_round", RoundButtonSize, {-360 + 76, 0});
     Picture(Centered(back, "Icon", {64, 64}), "icon_back");
     back.AddComponent<MenuNavigator>().SetBack(true);
     header.BackButton = &back;
@@ -204,9 +203,9 @@ MainMenuSceneButtons BuildMainPage(const Builder& builder, GameObject& pages) {
                                 {"Visiting", "Visit", "icon_visit"}};
     for (int i = 0; i < 4; ++i) {
         Vector2 at{i % 2 == 0 ? -165.0f : 165.0f, i < 2 ? -170.0f : -330.0f};
-        GameObject& button = CaptionedButton(builder, page, std::string(targets[i].TagName) + "Button",
-                                             "ui_button_secondary", SecondaryButtonSize, at, targets[i].Icon,
-                                             targets[i].Title, 32, TextColor);
+        GameObject& button =
+            CaptionedButton(builder, page, std::string(targets[i].TagName) + "Button", "ui_button_secondary",
+                            SecondaryButtonSize, at, targets[i].Icon, targets[i].Title, 32, TextColor);
         NavigatorTo(button, builder.Tag(targets[i].TagName));
     }
     return buttons;

@@ -1,8 +1,8 @@
 #include "Scenes/OneShotSoundTemplate.h"
 
 #include "Game/Sounds/OneShotSound.h"
-#include "engine/scene/GameObject.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/GameObject.h"
 
 void BuildOneShotSound(engine::GameObject& root) {
     root.AddComponent<engine::AudioSource>();

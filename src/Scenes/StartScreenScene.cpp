@@ -4,11 +4,11 @@
 #include "Scenes/RoomWidgets.h"
 #include "Utility/AnimationRoomLoadEvent.h"
 
-#include "engine/storage/AssetCache.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/AssetCache.h"
 #include "engine/ui/UIImage.h"
 
 void BuildStartScreen(engine::Scene& scene, engine::AssetCache& assets) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/schedule/Routine.h"
 #include "engine/scene/Weak.h"
+#include "engine/schedule/Routine.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 #include "UI/Buttons/IButtonClick.h"
 
 #include "engine/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 
 void SceneNavigatorCustomButtonUI::OnCreate() {
     for (const auto& component : GetGameObject().Components())

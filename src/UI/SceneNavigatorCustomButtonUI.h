@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/events/Subscription.h"
+#include "engine/scene/Component.h"
 
 struct Room;
 

@@ -4,8 +4,8 @@
 #include "RoomManagerLoader.h"
 
 #include "engine/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 
 void SceneNavigatorUI::OnCreate() {

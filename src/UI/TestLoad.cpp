@@ -7,7 +7,9 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 
-TestLoad::TestLoad() { RegisterMethod("LoadRoom", [this] { LoadRoom(); }); }
+TestLoad::TestLoad() {
+    RegisterMethod("LoadRoom", [this] { LoadRoom(); });
+}
 
 void TestLoad::OnCreate() { _roomManager = RoomManagerLoader::GetRoomManager(*GetEngine()); }
 

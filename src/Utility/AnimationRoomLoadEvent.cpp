@@ -7,7 +7,9 @@
 #include "engine/Engine.h"
 #include "engine/storage/PreferenceStore.h"
 
-AnimationRoomLoadEvent::AnimationRoomLoadEvent() { RegisterMethod(LoadRoomMethod, [this] { LoadRoom(); }); }
+AnimationRoomLoadEvent::AnimationRoomLoadEvent() {
+    RegisterMethod(LoadRoomMethod, [this] { LoadRoom(); });
+}
 
 void AnimationRoomLoadEvent::LoadRoom() {
     const engine::PreferenceStore* preferences = GetEngine()->Preferences();

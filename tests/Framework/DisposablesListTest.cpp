@@ -14,7 +14,8 @@ TEST(FrameworkDisposablesList, DisposesInOrderSkippingNullsAndEndsEmpty) {
     DisposablesList list;
     list.Add(std::make_shared<RecordingDisposable>("a", record));
     list.Add(nullptr);
-    list.AddRange(std::make_shared<RecordingDisposable>("b", record), nullptr, std::make_shared<RecordingDisposable>("c", record));
+    list.AddRange(std::make_shared<RecordingDisposable>("b", record), nullptr,
+                  std::make_shared<RecordingDisposable>("c", record));
     EXPECT_EQ(list.Count(), 5u);
 
     list.Dispose();
@@ -25,7 +26,8 @@ TEST(FrameworkDisposablesList, DisposesInOrderSkippingNullsAndEndsEmpty) {
 TEST(FrameworkDisposablesList, AFailureStopsDisposalAndKeepsTheList) {
     std::vector<std::string> record;
     DisposablesList list;
-    list.AddRange(std::make_shared<RecordingDisposable>("a", record), std::make_shared<RecordingDisposable>("b", record, true),
+    list.AddRange(std::make_shared<RecordingDisposable>("a", record),
+                  std::make_shared<RecordingDisposable>("b", record, true),
                   std::make_shared<RecordingDisposable>("c", record));
     EXPECT_THROW(list.Dispose(), std::runtime_error);
     EXPECT_EQ(record, (std::vector<std::string>{"a", "b"}));

@@ -16,30 +16,21 @@ enum class Push { Nothing, Open, Close, Lock, Knock };
 
 const char* ToString(Door state) {
     switch (state) {
-    case Door::None:
-        return "None";
-    case Door::Closed:
-        return "Closed";
-    case Door::Open:
-        return "Open";
-    case Door::Locked:
-        return "Locked";
+    case Door::None: return "None";
+    case Door::Closed: return "Closed";
+    case Door::Open: return "Open";
+    case Door::Locked: return "Locked";
     }
     return "?";
 }
 
 const char* ToString(Push action) {
     switch (action) {
-    case Push::Nothing:
-        return "Nothing";
-    case Push::Open:
-        return "Open";
-    case Push::Close:
-        return "Close";
-    case Push::Lock:
-        return "Lock";
-    case Push::Knock:
-        return "Knock";
+    case Push::Nothing: return "Nothing";
+    case Push::Open: return "Open";
+    case Push::Close: return "Close";
+    case Push::Lock: return "Lock";
+    case Push::Knock: return "Knock";
     }
     return "?";
 }
@@ -56,10 +47,7 @@ protected:
         auto& closed = Create(Door::Closed);
         auto& open = Create(Door::Open);
         auto& locked = Create(Door::Locked);
-        closed.Permit(Push::Open, open)
-            .Permit(Push::Knock, closed)
-            .Permit(Push::Lock, locked)
-            .Permit(Push::Lock, open);
+        closed.Permit(Push::Open, open).Permit(Push::Knock, closed).Permit(Push::Lock, locked).Permit(Push::Lock, open);
         open.Permit(Push::Close, closed);
         return closed;
     }
@@ -87,10 +75,9 @@ protected:
         _subscriptions.push_back(machine->StateExitObs().Subscribe([this, who](const Machine::StateExit& e) {
             records.push_back(who + Describe("exit", e.From(), e.To(), e.Reason()));
         }));
-        _subscriptions.push_back(
-            machine->StateEnterObs().Subscribe([this, who](const Machine::StateEnter& e) {
-                records.push_back(who + Describe("enter", e.From(), e.To(), e.Reason()));
-            }));
+        _subscriptions.push_back(machine->StateEnterObs().Subscribe([this, who](const Machine::StateEnter& e) {
+            records.push_back(who + Describe("enter", e.From(), e.To(), e.Reason()));
+        }));
     }
     void OnEnter(std::function<void(const Machine::StateEnter&)> handler) {
         _subscriptions.push_back(machine->StateEnterObs().Subscribe(std::move(handler)));
@@ -137,8 +124,7 @@ TEST_F(StateMachineTest, ASelfTransitionPublishesExitAndEnterWithEqualStates) {
     machine->CreateMachine();
     Record();
     machine->Act(Push::Knock);
-    EXPECT_EQ(records,
-              (std::vector<std::string>{"exit Closed->Closed by Knock", "enter Closed->Closed by Knock"}));
+    EXPECT_EQ(records, (std::vector<std::string>{"exit Closed->Closed by Knock", "enter Closed->Closed by Knock"}));
     EXPECT_EQ(machine->CurrentState(), Door::Closed);
 }
 
@@ -266,8 +252,7 @@ TEST_F(StateMachineTest, ChangesFromAnExitSubscriberAreRefusedAndLogged) {
         engine::LogCapture log;
         machine->Act(Push::Open);
         EXPECT_TRUE(log.Contains(c.logged));
-        EXPECT_EQ(records,
-                  (std::vector<std::string>{"exit Closed->Open by Open", "enter Closed->Open by Open"}));
+        EXPECT_EQ(records, (std::vector<std::string>{"exit Closed->Open by Open", "enter Closed->Open by Open"}));
         EXPECT_EQ(machine->CurrentState(), Door::Open);
         EXPECT_EQ(machine->Builds, 1);
         _subscriptions.clear();
@@ -282,8 +267,8 @@ TEST_F(StateMachineTest, ADestructionExitSubscriberCannotActEither) {
     Record();
     engine::LogCapture log;
     machine->DestroyMachine();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                             "Cannot act on Open while the state machine is leaving state Closed"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "Cannot act on Open while the state machine is leaving state Closed"));
     EXPECT_EQ(records, (std::vector<std::string>{"exit Closed->None by Nothing"}));
     EXPECT_FALSE(machine->Created());
 }

@@ -77,9 +77,8 @@ TEST_F(AppInstallerTest, ASecondStartGivesTheSavedEssenceToTheFirstScene) {
 }
 
 TEST_F(AppInstallerTest, AnyOneBadFileIsKeptAsideAndEverythingElseLoadsAndKeepsSaving) {
-    const std::vector<std::string> files = {"WaveSaver",       "GameSettings",    "InventorySystem",
-                                            "IdleSystem",      "VisitingSaveData", "Upgrades",
-                                            "TowerUpgradesSaveData"};
+    const std::vector<std::string> files = {"WaveSaver",        "GameSettings", "InventorySystem",      "IdleSystem",
+                                            "VisitingSaveData", "Upgrades",     "TowerUpgradesSaveData"};
     const std::vector<std::string> damage = {"", R"({"Saved)", "\x01garbage\xff not json"};
     for (std::size_t i = 0; i < files.size(); ++i) {
         SCOPED_TRACE(files[i]);
@@ -100,8 +99,7 @@ TEST_F(AppInstallerTest, AnyOneBadFileIsKeptAsideAndEverythingElseLoadsAndKeepsS
         std::ifstream saved(folder / "V1/InventorySystem.json");
         std::string text((std::istreambuf_iterator<char>(saved)), {});
         EXPECT_EQ(text, R"({"TemporaryEssence":0,"DreamEssenceCount":99})");
-        for (auto& other : files)
-            EXPECT_TRUE(std::filesystem::exists(folder / ("V1/" + other + ".json"))) << other;
+        for (auto& other : files) EXPECT_TRUE(std::filesystem::exists(folder / ("V1/" + other + ".json"))) << other;
         run->Shutdown();
     }
 }

@@ -9,8 +9,8 @@
 #include "RegisterGame.h"
 
 #include "engine/Engine.h"
-#include "engine/scene/Scene.h"
 #include "engine/TempFolder.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

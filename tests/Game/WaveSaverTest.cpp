@@ -21,8 +21,10 @@ TEST(WaveSaverTest, SavesChapterAndNightButNotTheWave) {
 TEST(WaveSaverTest, LoadingSetsTheChapterBeforeTheNight) {
     WaveSaver progress;
     std::vector<std::string> heard;
-    auto chapter = progress.CapitolIndex().SubscribeToChanges([&](int v) { heard.push_back("chapter " + std::to_string(v)); });
-    auto night = progress.NightIndex().SubscribeToChanges([&](int v) { heard.push_back("night " + std::to_string(v)); });
+    auto chapter =
+        progress.CapitolIndex().SubscribeToChanges([&](int v) { heard.push_back("chapter " + std::to_string(v)); });
+    auto night =
+        progress.NightIndex().SubscribeToChanges([&](int v) { heard.push_back("night " + std::to_string(v)); });
     progress.LoadState(R"({"SavedNightIndex":2,"SavedCapitolIndex":1})");
     EXPECT_EQ(heard, (std::vector<std::string>{"chapter 1", "night 2"}));
 }

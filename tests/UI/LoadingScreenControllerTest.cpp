@@ -1,6 +1,6 @@
+#include "UI/LoadingScreenController.h"
 #include "Scenes/LoadingScreenTemplate.h"
 #include "UI/LoadingBarFill.h"
-#include "UI/LoadingScreenController.h"
 
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"

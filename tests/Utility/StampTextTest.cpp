@@ -33,8 +33,8 @@ TEST(StampTextTest, ReadsBackWhatItWrites) {
 }
 
 TEST(StampTextTest, RefusesTextThatIsNoStamp) {
-    for (const char* text : {"", "2026-11-01T09:30:15+01:00", "42", R"("yesterday")",
-                             R"("2026-11-01T09:30:15.12345678+01:00")", R"("2026-11-01T09:30:15.+01:00")",
-                             R"("2026-02-30T09:30:15+01:00")", R"("2026-11-01T09:30:15")"})
+    for (const char* text :
+         {"", "2026-11-01T09:30:15+01:00", "42", R"("yesterday")", R"("2026-11-01T09:30:15.12345678+01:00")",
+          R"("2026-11-01T09:30:15.+01:00")", R"("2026-02-30T09:30:15+01:00")", R"("2026-11-01T09:30:15")"})
         EXPECT_FALSE(StampText::Read(text).has_value()) << text;
 }

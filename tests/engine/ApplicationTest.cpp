@@ -3,10 +3,10 @@
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
-#include "engine/scene/Scene.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +119,8 @@ TEST_F(ApplicationTest, LeavesTheEngineWithoutItsRenderSystemWhenGone) {
 }
 
 TEST(ApplicationPlatform, TheOptionsChooseAHeadlessScreenOfTheirShape) {
-    auto platform = Application::CreatePlatform({.Headless = true, .ScreenSize = {1080, 2340}, .SafeArea = {1, 2, 3, 4}, .SpriteFolder = {}});
+    auto platform = Application::CreatePlatform(
+        {.Headless = true, .ScreenSize = {1080, 2340}, .SafeArea = {1, 2, 3, 4}, .SpriteFolder = {}});
     EXPECT_TRUE(platform->IsHeadless());
     EXPECT_EQ(platform->ScreenSize(), (PixelSize{1080, 2340}));
     EXPECT_EQ(platform->SafeInsets(), (SafeAreaInsets{1, 2, 3, 4}));

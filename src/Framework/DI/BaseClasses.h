@@ -14,8 +14,6 @@ namespace DI {
 /// A class registered under its own class only, and components injected through `engine::Component`,
 /// need nothing here. A base declared twice along different paths of a non-virtual diamond is reached
 /// through the first declared path.
-template <class T> struct BaseClasses {
-    using Types = std::tuple<>;
-};
+template <class T> struct BaseClasses { using Types = std::tuple<>; };
 
 } // namespace DI

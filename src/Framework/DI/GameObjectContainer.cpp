@@ -7,8 +7,8 @@
 #include "Framework/DI/IInstaller.h"
 #include "Framework/DI/VantorInjectUtils.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 
 namespace DI {
 
@@ -16,7 +16,7 @@ std::shared_ptr<Container> GameObjectContainer::_owner;
 bool GameObjectContainer::_allowDispose = false;
 
 std::unique_ptr<Framework::Handle> GameObjectContainer::TempSetContainer(std::shared_ptr<Container> container,
-                                                                        bool allowDispose) {
+                                                                         bool allowDispose) {
     _owner = std::move(container);
     _allowDispose = allowDispose;
     return std::make_unique<Framework::Handle>([] { _owner.reset(); });

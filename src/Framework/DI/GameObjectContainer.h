@@ -19,7 +19,7 @@ public:
     /// disposed; `allowDispose` lets a borrower dispose it when destroyed. A second loan replaces
     /// the first; disposing either handle ends the loan.
     [[nodiscard]] static std::unique_ptr<Framework::Handle> TempSetContainer(std::shared_ptr<Container> container,
-                                                                           bool allowDispose = false);
+                                                                             bool allowDispose = false);
     /// The container built or borrowed at the creation step; null before it.
     const std::shared_ptr<Container>& GetContainer() const { return _container; }
 

@@ -15,9 +15,7 @@ std::string ConstructorName(const std::string& className) {
 InjectableClass::InjectableClass(Type cls, Type base, BaseCast fromBase)
     : _class(cls), _base(base), _fromBase(fromBase) {}
 
-const std::deque<InjectableClass>& InjectableClass::All() {
-    return Entries();
-}
+const std::deque<InjectableClass>& InjectableClass::All() { return Entries(); }
 
 const InjectableClass* InjectableClass::Find(const Type& type) {
     for (const InjectableClass& entry : Entries())

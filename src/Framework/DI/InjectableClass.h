@@ -111,13 +111,14 @@ template <class T, class Base> InjectableClass::Registration<T> InjectableClass:
 template <class T>
 template <class R, class... Params>
 InjectableClass::Registration<T>& InjectableClass::Registration<T>::Method(std::string name,
-                                                                         R (T::*method)(Params...)) {
+                                                                           R (T::*method)(Params...)) {
     std::string methodName = name;
     _entry->_methods.push_back(
         {std::move(name), [method, methodName](Container& container, void* instance, const std::string& className) {
              auto args = FillArgs<Params...>(container, className, methodName);
-             std::apply([&](auto&&... arg) { (static_cast<T*>(instance)->*method)(std::forward<decltype(arg)>(arg)...); },
-                        std::move(args));
+             std::apply(
+                 [&](auto&&... arg) { (static_cast<T*>(instance)->*method)(std::forward<decltype(arg)>(arg)...); },
+                 std::move(args));
          }});
     return *this;
 }
@@ -129,7 +130,9 @@ InjectableClass::Registration<T>& InjectableClass::Registration<T>::Constructor(
     _entry->_constructor = [](Container& container, const std::string& className, const std::string& name) {
         auto args = FillArgs<Params...>(container, className, name);
         return std::apply(
-            [](auto&&... arg) -> std::shared_ptr<void> { return std::make_shared<T>(std::forward<decltype(arg)>(arg)...); },
+            [](auto&&... arg) -> std::shared_ptr<void> {
+                return std::make_shared<T>(std::forward<decltype(arg)>(arg)...);
+            },
             std::move(args));
     };
     return *this;

@@ -26,8 +26,7 @@ public:
     /// The same for `obj` seen as T. A component is injected through the base its class registered with:
     /// `Inject(container, component)` with an `engine::Component&`.
     template <class T>
-        requires(!std::is_same_v<std::remove_cv_t<T>, ObjectRef>)
-    static void Inject(Container& container, T& obj) {
+    requires(!std::is_same_v<std::remove_cv_t<T>, ObjectRef>) static void Inject(Container& container, T& obj) {
         Inject(container, ObjectRef::To(obj));
     }
     /// Creates a `type` into `instance`: with the class's inject constructor when it registered one
@@ -61,7 +60,7 @@ std::tuple<Params...> InjectorUtils::FillArgs([[maybe_unused]] Container& contai
 template <class Param>
 Param InjectorUtils::ResolveArg(Container& container, const std::string& className, const std::string& methodName) {
     using Class = std::remove_cv_t<std::remove_pointer_t<std::remove_reference_t<Param>>>;
-    static_assert((std::is_pointer_v<Param> || std::is_lvalue_reference_v<Param>) && std::is_class_v<Class>,
+    static_assert((std::is_pointer_v<Param> || std::is_lvalue_reference_v<Param>)&&std::is_class_v<Class>,
                   "An inject parameter is a pointer or a reference to a class");
     void* address = ResolveAddress(container, Type::Of<Class>(), className, methodName);
     if constexpr (std::is_pointer_v<Param>) return static_cast<Class*>(address);

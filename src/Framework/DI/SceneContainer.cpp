@@ -17,7 +17,7 @@ std::shared_ptr<Container> SceneContainer::_owner;
 bool SceneContainer::_allowDispose = false;
 
 std::unique_ptr<Framework::Handle> SceneContainer::TempSetContainer(std::shared_ptr<Container> container,
-                                                                   bool allowDispose) {
+                                                                    bool allowDispose) {
     _owner = std::move(container);
     _allowDispose = allowDispose;
     return std::make_unique<Framework::Handle>([] { _owner.reset(); });

@@ -25,7 +25,7 @@ public:
     const std::shared_ptr<Container>& GetContainer() const { return _container; }
     /// The same loan as GameObjectContainer's, for scene containers.
     [[nodiscard]] static std::unique_ptr<Framework::Handle> TempSetContainer(std::shared_ptr<Container> container,
-                                                                           bool allowDispose = false);
+                                                                             bool allowDispose = false);
 
 protected:
     void OnCreate() override;

@@ -35,8 +35,7 @@ void SingletonResolver::Adopt(ObjectRef obj, std::vector<Type> contracts) {
 
 void SingletonResolver::Validate(const Type& concrete, std::vector<Type> contracts) {
     _contracts = std::move(contracts);
-    if (_contracts.empty())
-        throw std::invalid_argument("At least one contract is required (Parameter 'contracts')");
+    if (_contracts.empty()) throw std::invalid_argument("At least one contract is required (Parameter 'contracts')");
     Utils::ValidateContracts(concrete, _contracts);
 }
 

@@ -8,9 +8,7 @@
 
 namespace DI {
 
-std::type_index Type::Index() const {
-    return _record ? _record->Index : std::type_index(typeid(void));
-}
+std::type_index Type::Index() const { return _record ? _record->Index : std::type_index(typeid(void)); }
 
 const std::string& Type::Name() const {
     static const std::string none;
@@ -21,20 +19,15 @@ bool Type::IsAssignableFrom(const Type& other) const {
     return _record && other._record && Derives(*other._record, *_record);
 }
 
-bool Type::IsConstructedGenericType() const {
-    return _record && _record->GenericDefinition;
-}
+bool Type::IsConstructedGenericType() const { return _record && _record->GenericDefinition; }
 
-Type Type::GenericTypeDefinition() const {
-    return Type(_record ? _record->GenericDefinition : nullptr);
-}
+Type Type::GenericTypeDefinition() const { return Type(_record ? _record->GenericDefinition : nullptr); }
 
-bool Type::HasFactory() const {
-    return _record && _record->Factory;
-}
+bool Type::HasFactory() const { return _record && _record->Factory; }
 
 std::shared_ptr<void> Type::CreateInstance() const {
-    if (!HasFactory()) throw std::runtime_error(fmt::format("No parameterless constructor defined for type {0}", Name()));
+    if (!HasFactory())
+        throw std::runtime_error(fmt::format("No parameterless constructor defined for type {0}", Name()));
     return _record->Factory();
 }
 

@@ -99,13 +99,11 @@ private:
     const Record* _record = nullptr;
 };
 
-template <class T> Type Type::Of() {
-    return Type(&RecordOf<std::remove_cvref_t<T>>());
-}
+template <class T> Type Type::Of() { return Type(&RecordOf<std::remove_cvref_t<T>>()); }
 
 template <template <class...> class G> Type Type::GenericDefinitionOf() {
-    static const Record record{typeid(GenericTag<G>), TemplateNameOf(typeid(GenericTag<G>)), {}, nullptr,
-                               nullptr, nullptr, nullptr};
+    static const Record record{
+        typeid(GenericTag<G>), TemplateNameOf(typeid(GenericTag<G>)), {}, nullptr, nullptr, nullptr, nullptr};
     return Type(&record);
 }
 

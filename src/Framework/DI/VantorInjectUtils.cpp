@@ -3,8 +3,8 @@
 #include "Framework/DI/InjectableClass.h"
 #include "Framework/DI/InjectorUtils.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
 namespace DI {
@@ -31,7 +31,8 @@ void VantorInjectUtils::InjectRoot(Container& container, engine::GameObject& obj
             try {
                 InjectorUtils::Inject(container, *c);
             } catch (const std::exception& error) {
-                engine::Log::Exception(error, fmt::format("injecting {} on '{}'", type.Name(), c->GetGameObject().Name()));
+                engine::Log::Exception(error,
+                                       fmt::format("injecting {} on '{}'", type.Name(), c->GetGameObject().Name()));
             }
         }
         _buffer.clear();

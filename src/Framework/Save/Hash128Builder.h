@@ -25,7 +25,8 @@ public:
         return AddLowBytes(static_cast<std::uint64_t>(value), sizeof(T));
     }
     /// Adds an enumeration member by its underlying value.
-    template <class T> requires std::is_enum_v<T> Hash128Builder& Add(T value) {
+    template <class T>
+    requires std::is_enum_v<T> Hash128Builder& Add(T value) {
         return Add(static_cast<std::underlying_type_t<T>>(value));
     }
     /// Adds a number by its bit pattern (so 0.0 and -0.0 differ, as their saved texts do).
@@ -41,7 +42,9 @@ public:
     template <class... Values> static Hash128 OfValues(const Values&... values) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         (list.push_back(values), ...);
-        return Hash128Builder().Add(list.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)).Result();
+        return Hash128Builder()
+            .Add(list.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace))
+            .Result();
     }
 
 private:

@@ -3,8 +3,8 @@
 #include "Framework/Save/Hash128.h"
 #include "Framework/Save/IHaveSaveState.h"
 
-#include "engine/scene/Component.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Component.h"
 
 #include <nlohmann/json.hpp>
 

@@ -43,8 +43,7 @@ bool UpgradeStatsSystem::RegisterStat(IUpgradeableStat* stat) {
 }
 
 void UpgradeStatsSystem::RegisterStats(const std::vector<IUpgradeableStat*>& stats) {
-    for (IUpgradeableStat* stat : stats)
-        RegisterStat(stat);
+    for (IUpgradeableStat* stat : stats) RegisterStat(stat);
 }
 
 bool UpgradeStatsSystem::UnregisterStat(IUpgradeableStat* stat) {
@@ -54,8 +53,7 @@ bool UpgradeStatsSystem::UnregisterStat(IUpgradeableStat* stat) {
 }
 
 void UpgradeStatsSystem::UnregisterStats(const std::vector<IUpgradeableStat*>& stats) {
-    for (IUpgradeableStat* stat : stats)
-        UnregisterStat(stat);
+    for (IUpgradeableStat* stat : stats) UnregisterStat(stat);
 }
 
 engine::Subscription UpgradeStatsSystem::RegisterStatScoped(IUpgradeableStat& stat) {
@@ -87,8 +85,7 @@ void UpgradeStatsSystem::RemoveBonus(IStatBonus& bonus) {
     if (auto it = std::ranges::find(list, &bonus); it != list.end()) list.erase(it);
     Refresh(tag); // after the last bonus, the stats are back at their defaults
     PopSubscription(_bonusSubscriptions, &bonus);
-    if (auto again = _bonuses.find(tag); again != _bonuses.end() && again->second.empty())
-        _bonuses.erase(again);
+    if (auto again = _bonuses.find(tag); again != _bonuses.end() && again->second.empty()) _bonuses.erase(again);
 }
 
 void UpgradeStatsSystem::Refresh(const UpgradeTag* tag) {

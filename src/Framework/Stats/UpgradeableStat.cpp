@@ -23,20 +23,14 @@ void UpgradeableStat::Recalculate(const std::vector<IStatBonus*>& bonuses) {
     double factor = 1;
     for (const IStatBonus* bonus : bonuses) {
         switch (bonus->Mode()) {
-        case StatBonusType::Multiply:
-            factor += bonus->Value();
-            break;
-        case StatBonusType::Add:
-            sum += bonus->Value();
-            break;
+        case StatBonusType::Multiply: factor += bonus->Value(); break;
+        case StatBonusType::Add: sum += bonus->Value(); break;
         }
     }
     SetValue(sum * factor);
 }
 
-void UpgradeableStat::OnAfterDeserialize() {
-    SetValue(_defaultValue);
-}
+void UpgradeableStat::OnAfterDeserialize() { SetValue(_defaultValue); }
 
 void from_json(const nlohmann::json& json, UpgradeableStat& stat) {
     if (auto it = json.find("DefaultValue"); it != json.end()) stat._defaultValue = it->get<double>();

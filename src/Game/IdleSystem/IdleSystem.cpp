@@ -19,7 +19,8 @@ void IdleSystem::Initialize(Upgrades& upgrades) { _upgrades = upgrades.GetWeakAs
 void IdleSystem::OnStart() {
     if (!HeroIsAvailable) return;
     Stamp();
-    if (Upgrades* upgrades = _upgrades.Get()) upgrades->OnPurchasedHeroCategory.Subscribe(*this, [this] { OnHeroCategoryPurchased(); });
+    if (Upgrades* upgrades = _upgrades.Get())
+        upgrades->OnPurchasedHeroCategory.Subscribe(*this, [this] { OnHeroCategoryPurchased(); });
 }
 
 void IdleSystem::Update() {

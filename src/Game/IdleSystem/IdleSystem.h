@@ -2,8 +2,8 @@
 
 #include "Framework/Save/IHaveSaveState.h"
 #include "engine/scene/Component.h"
-#include "engine/schedule/DateTime.h"
 #include "engine/scene/Weak.h"
+#include "engine/schedule/DateTime.h"
 
 #include <string>
 

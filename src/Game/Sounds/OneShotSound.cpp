@@ -1,11 +1,13 @@
 #include "Game/Sounds/OneShotSound.h"
 
 #include "engine/Engine.h"
-#include "engine/log/Log.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/log/Log.h"
 
-void OneShotSound::OnCreate() { RegisterMethod("DestroyMe", [this] { DestroyMe(); }); }
+void OneShotSound::OnCreate() {
+    RegisterMethod("DestroyMe", [this] { DestroyMe(); });
+}
 
 void OneShotSound::Setup(const engine::AudioClip* clip, float volume) {
     auto* audioSource = GetGameObject().GetComponent<engine::AudioSource>();

@@ -2,8 +2,8 @@
 
 #include "Game/Sounds/OneShotSound.h"
 #include "engine/Engine.h"
-#include "engine/log/Log.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/log/Log.h"
 
 #include <limits>
 

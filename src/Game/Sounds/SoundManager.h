@@ -21,8 +21,8 @@ public:
     std::string OneShotSoundPrefab = "Prefabs/OneShotSound";
 
     /// Instantiates the live manager's one-shot template under `parent` (null: a root of the active
-    /// scene) and plays `clip` on it at `volume` (0 to 1). With no live manager, no clip or no template the sound is skipped, logged
-    /// as a warning once until a manager takes over again.
+    /// scene) and plays `clip` on it at `volume` (0 to 1). With no live manager, no clip or no template the sound is
+    /// skipped, logged as a warning once until a manager takes over again.
     static void PlayOneShotSound(const engine::AudioClip* clip, float volume, engine::GameObject* parent);
     /// A mixer level in decibels: -80 (silent) for a volume of 0 or less, otherwise 0 (full).
     static float RealVolume(float volume);

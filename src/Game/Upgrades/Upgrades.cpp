@@ -120,7 +120,9 @@ void Upgrades::UpgradePurchase(const UpgradeTag& tag) {
 void Upgrades::AddBonus(const UpgradeInfo& info, int level) {
     auto& bonus = _purchasedUpgrades.emplace_back(std::make_unique<CharacterBonus>(info, level));
     if (UpgradeStatsSystem* stats = _upgradeStatsSystem.Get()) stats->AddBonus(*bonus);
-    else engine::Log::Error("Upgrades has no UpgradeStatsSystem; the bonus of " + NameOf(info.Tag()) + " raises no stat");
+    else
+        engine::Log::Error("Upgrades has no UpgradeStatsSystem; the bonus of " + NameOf(info.Tag()) +
+                           " raises no stat");
 }
 
 void Upgrades::RefreshSavedUpgrades() {

@@ -2,9 +2,9 @@
 
 #include "Game/Upgrades/CharacterBonus.h"
 #include "Game/Upgrades/CharacterUpgradesSaveData.h"
-#include "engine/scene/Component.h"
 #include "engine/events/Event.h"
 #include "engine/events/Subscription.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Weak.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #include "UI/Buttons/CustomButtonAnimation.h"
 
-#include "engine/scene/GameObject.h"
-#include "engine/log/Log.h"
-#include "engine/schedule/Wait.h"
 #include "engine/animation/Animator.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/schedule/Wait.h"
 #include "engine/ui/UIImage.h"
 
 void CustomButtonAnimation::OnCreate() {

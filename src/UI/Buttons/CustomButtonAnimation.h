@@ -2,8 +2,8 @@
 
 #include "UI/Buttons/IButtonClick.h"
 
-#include "engine/scene/Component.h"
 #include "engine/events/Event.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerExitHandler.h"

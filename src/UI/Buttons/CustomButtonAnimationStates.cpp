@@ -1,7 +1,7 @@
 #include "UI/Buttons/CustomButtonAnimationStates.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/UIImage.h"
 
 void CustomButtonAnimationStates::SetSprites(std::string enabledSprite, std::string disabledSprite) {

@@ -3,10 +3,10 @@
 #include "Data/Tags/Menu/MenuPageTag.h"
 #include "UI/MainMenu/BaseMenuPage.h"
 
-#include "engine/storage/AssetCache.h"
 #include "engine/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/AssetCache.h"
 
 void BaseMenuController::OnCreate() {
     _menuPages = GetGameObject().GetComponentsInChildren<BaseMenuPage>(true);

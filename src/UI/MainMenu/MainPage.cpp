@@ -3,8 +3,8 @@
 #include "UI/Buttons/IButtonClick.h"
 
 #include "engine/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 

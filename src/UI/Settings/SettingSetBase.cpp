@@ -1,7 +1,7 @@
 #include "UI/Settings/SettingSetBase.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Toggle.h"
 
 void SettingSetBase::Initialized(GameSettings& gameSettings) { _gameSettings = &gameSettings; }

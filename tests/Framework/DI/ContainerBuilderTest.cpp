@@ -1,5 +1,5 @@
-#include "Framework/DI/Container.h"
 #include "Framework/DI/ContainerBuilder.h"
+#include "Framework/DI/Container.h"
 #include "Framework/DI/SingletonResolver.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "Framework/DI/Container.h"
-#include "Framework/RecordingDisposable.h"
 #include "Framework/DI/ContainerBuilder.h"
 #include "Framework/DI/SingletonResolver.h"
+#include "Framework/RecordingDisposable.h"
 #include "engine/log/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,8 @@ template <class T> struct Pool {};
 // Answers for its contracts with one fixed object and remembers what it was asked for.
 class RecordingResolver : public DI::IResolver {
 public:
-    RecordingResolver(std::vector<DI::Type> contracts, DI::ObjectRef obj) : _contracts(std::move(contracts)), _obj(obj) {}
+    RecordingResolver(std::vector<DI::Type> contracts, DI::ObjectRef obj)
+        : _contracts(std::move(contracts)), _obj(obj) {}
     const std::vector<DI::Type>& Contracts() const override { return _contracts; }
     DI::ObjectRef Resolve(const DI::Type& type, DI::Container& container) override {
         Asked.push_back(type);
@@ -130,8 +131,8 @@ TEST(DIContainer, CopyFromIsASnapshotOfTheOtherContainer) {
 TEST(DIContainer, AConstructedGenericTypeResolvesThroughItsGenericDefinition) {
     Container container("Root");
     Wallet shared;
-    auto resolver = std::make_shared<RecordingResolver>(std::vector{Type::GenericDefinitionOf<Pool>()},
-                                                        DI::ObjectRef::To(shared));
+    auto resolver =
+        std::make_shared<RecordingResolver>(std::vector{Type::GenericDefinitionOf<Pool>()}, DI::ObjectRef::To(shared));
     Register(container, {resolver});
     resolver->Asked.clear();
 
@@ -146,8 +147,8 @@ TEST(DIContainer, AConstructedGenericTypeResolvesThroughItsGenericDefinition) {
 TEST(DIContainer, ARegistrationOfTheConstructedTypeComesBeforeItsGenericDefinition) {
     Container container("Root");
     Wallet general, specific;
-    auto definition = std::make_shared<RecordingResolver>(std::vector{Type::GenericDefinitionOf<Pool>()},
-                                                          DI::ObjectRef::To(general));
+    auto definition =
+        std::make_shared<RecordingResolver>(std::vector{Type::GenericDefinitionOf<Pool>()}, DI::ObjectRef::To(general));
     auto constructed =
         std::make_shared<RecordingResolver>(std::vector{Type::Of<Pool<Wallet>>()}, DI::ObjectRef::To(specific));
     Register(container, {constructed, definition});
@@ -173,7 +174,8 @@ TEST(DIContainer, FailsToResolveWhatNothingRegistered) {
 TEST(DIContainer, TreatsAnInstanceOfTheWrongClassAsUnresolved) {
     Container container("Root");
     Wallet wallet;
-    Register(container, {std::make_shared<RecordingResolver>(std::vector{Type::Of<Clock>()}, DI::ObjectRef::To(wallet))});
+    Register(container,
+             {std::make_shared<RecordingResolver>(std::vector{Type::Of<Clock>()}, DI::ObjectRef::To(wallet))});
     Clock* clock = nullptr;
     EXPECT_FALSE(container.TryResolve(clock));
     EXPECT_EQ(clock, nullptr);

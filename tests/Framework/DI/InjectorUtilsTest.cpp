@@ -1,7 +1,7 @@
+#include "Framework/DI/InjectorUtils.h"
 #include "Framework/DI/Container.h"
 #include "Framework/DI/ContainerBuilder.h"
 #include "Framework/DI/InjectableClass.h"
-#include "Framework/DI/InjectorUtils.h"
 #include "Framework/DI/SingletonResolver.h"
 
 #include <gtest/gtest.h>
@@ -116,9 +116,7 @@ std::string ErrorOf(const std::function<void()>& action) {
 template <> struct DI::BaseClasses<InjectTests::Clock> {
     using Types = std::tuple<InjectTests::ILabel, InjectTests::IClock>;
 };
-template <> struct DI::BaseClasses<InjectTests::PlainDerived> {
-    using Types = std::tuple<InjectTests::PlainBase>;
-};
+template <> struct DI::BaseClasses<InjectTests::PlainDerived> { using Types = std::tuple<InjectTests::PlainBase>; };
 
 using DI::InjectorUtils;
 using namespace InjectTests;

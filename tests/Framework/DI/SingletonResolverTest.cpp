@@ -1,7 +1,7 @@
+#include "Framework/DI/SingletonResolver.h"
 #include "Framework/DI/Container.h"
 #include "Framework/DI/ContainerBuilder.h"
 #include "Framework/DI/InjectableClass.h"
-#include "Framework/DI/SingletonResolver.h"
 #include "Framework/DI/Utils.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "Framework/DI/Container.h"
 #include "Framework/DI/Type.h"
+#include "Framework/DI/Container.h"
 
 #include <gtest/gtest.h>
 
@@ -52,21 +52,11 @@ struct DisposableLater : PolymorphicOnly, engine::IDisposable {
 
 } // namespace TypeTests
 
-template <> struct DI::BaseClasses<TypeTests::Both> {
-    using Types = std::tuple<TypeTests::ILeft, TypeTests::IRight>;
-};
-template <> struct DI::BaseClasses<TypeTests::MoreDerived> {
-    using Types = std::tuple<TypeTests::Both>;
-};
-template <> struct DI::BaseClasses<TypeTests::ViaA> {
-    using Types = std::tuple<TypeTests::Shared>;
-};
-template <> struct DI::BaseClasses<TypeTests::ViaB> {
-    using Types = std::tuple<TypeTests::Shared>;
-};
-template <> struct DI::BaseClasses<TypeTests::Diamond> {
-    using Types = std::tuple<TypeTests::ViaA, TypeTests::ViaB>;
-};
+template <> struct DI::BaseClasses<TypeTests::Both> { using Types = std::tuple<TypeTests::ILeft, TypeTests::IRight>; };
+template <> struct DI::BaseClasses<TypeTests::MoreDerived> { using Types = std::tuple<TypeTests::Both>; };
+template <> struct DI::BaseClasses<TypeTests::ViaA> { using Types = std::tuple<TypeTests::Shared>; };
+template <> struct DI::BaseClasses<TypeTests::ViaB> { using Types = std::tuple<TypeTests::Shared>; };
+template <> struct DI::BaseClasses<TypeTests::Diamond> { using Types = std::tuple<TypeTests::ViaA, TypeTests::ViaB>; };
 
 using DI::Type;
 using namespace TypeTests;

@@ -4,10 +4,10 @@
 #include "Framework/Save/IHaveSaveState.h"
 #include "Framework/Save/SaveSystem.h"
 
-#include "engine/storage/AtomicFile.h"
 #include "engine/Engine.h"
-#include "engine/scene/Scene.h"
 #include "engine/TempFolder.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/AtomicFile.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

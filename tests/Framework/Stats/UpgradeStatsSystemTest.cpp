@@ -17,8 +17,7 @@ namespace {
 /// A bonus whose value and level a test sets; it announces them the way purchased upgrades do.
 class TestBonus : public IStatBonus {
 public:
-    TestBonus(const UpgradeTag* tag, StatBonusType mode, double value)
-        : _tag(tag), _mode(mode), _value(value) {}
+    TestBonus(const UpgradeTag* tag, StatBonusType mode, double value) : _tag(tag), _mode(mode), _value(value) {}
 
     const UpgradeTag* Tag() const override { return _tag; }
     double Value() const override { return _value; }
@@ -53,9 +52,8 @@ private:
 class UpgradeStatsSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _engine.Scenes().Register("Test", [](engine::Scene& scene) {
-            scene.CreateRoot("services").AddComponent<UpgradeStatsSystem>();
-        });
+        _engine.Scenes().Register(
+            "Test", [](engine::Scene& scene) { scene.CreateRoot("services").AddComponent<UpgradeStatsSystem>(); });
         scene = _engine.Scenes().LoadScene("Test");
         system = scene->RootObjects().front()->GetComponent<UpgradeStatsSystem>();
     }
@@ -92,8 +90,7 @@ TEST_F(UpgradeStatsSystemTest, AStatIsItsDefaultPlusAddsTimesOnePlusMultiplies) 
     };
     for (const auto& c : cases) {
         for (const bool registerFirst : {true, false}) {
-            SCOPED_TRACE(std::string(c.name) +
-                         (registerFirst ? ", stat registered first" : ", bonuses added first"));
+            SCOPED_TRACE(std::string(c.name) + (registerFirst ? ", stat registered first" : ", bonuses added first"));
             UpgradeStatsSystem fresh;
             UpgradeableStat stat(c.defaultValue, &damage);
             std::vector<std::unique_ptr<TestBonus>> bonuses;

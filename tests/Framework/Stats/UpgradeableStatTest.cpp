@@ -35,9 +35,7 @@ struct StatHolder {
     UpgradeableStat Damage;
 };
 
-void from_json(const nlohmann::json& json, StatHolder& holder) {
-    from_json(json.at("Damage"), holder.Damage);
-}
+void from_json(const nlohmann::json& json, StatHolder& holder) { from_json(json.at("Damage"), holder.Damage); }
 
 TEST(UpgradeableStat, LoadingReadsDefaultAndTagAndStartsAtTheDefault) {
     char pattern[] = "/tmp/nightgate-stat-XXXXXX";

@@ -2,10 +2,10 @@
 
 #include "Game/ProgressTestBed.h"
 #include "Game/Sounds/OneShotSound.h"
-#include "engine/log/LogCapture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/log/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,8 @@ class SoundManagerTest : public progresstest::ProgressTestBed {
 protected:
     SoundManagerTest() {
         engine.SetAudio(std::make_unique<engine::AudioSystem>(engine::AudioOptions{assetFolder.Path(), true}));
-        engine.Scenes().Register("Other", [](engine::Scene& s) { s.CreateRoot("sounds").AddComponent<SoundManager>(); });
+        engine.Scenes().Register("Other",
+                                 [](engine::Scene& s) { s.CreateRoot("sounds").AddComponent<SoundManager>(); });
     }
 
     std::size_t OneShotCount() const { return scene->FindObjectsOfType<OneShotSound>().size(); }

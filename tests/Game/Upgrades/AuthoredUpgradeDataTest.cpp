@@ -25,7 +25,8 @@ protected:
     std::set<const UpgradeInfo*> CategorisedUpgrades() {
         std::set<const UpgradeInfo*> all;
         for (auto& name : engine.Assets().ListNames<PermanentUpgradeCategoryHolder>())
-            for (auto* upgrade : engine.Assets().Get<PermanentUpgradeCategoryHolder>(name)->Upgrades) all.insert(upgrade);
+            for (auto* upgrade : engine.Assets().Get<PermanentUpgradeCategoryHolder>(name)->Upgrades)
+                all.insert(upgrade);
         return all;
     }
 

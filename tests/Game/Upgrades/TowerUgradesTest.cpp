@@ -91,7 +91,8 @@ TEST_F(TowerUgradesTest, AShortBalanceIsRefusedByTheWalletButTheLevelIsStillBoug
 }
 
 TEST_F(TowerUgradesTest, LoadingKeepsEntriesOfTowerKindsThatNoLongerExist) {
-    PutFile("TowerUpgradesSaveData", R"({"_towerSaveInfos":[{"Name":"Gone","CurrentLevel":4},{"Name":"Arrow","CurrentLevel":0}]})");
+    PutFile("TowerUpgradesSaveData",
+            R"({"_towerSaveInfos":[{"Name":"Gone","CurrentLevel":4},{"Name":"Arrow","CurrentLevel":0}]})");
     wallet.GainEssence(300);
     Frame();
     EXPECT_EQ(towers->GetCurrentLevel(*arrow), 0);
@@ -109,7 +110,8 @@ TEST(TowerUpgradesSaveDataTest, LoadingToleratesWronglyTypedMembers) {
         EXPECT_EQ(record.GetTowerLevel("A"), 1) << text;
     }
     record.LoadState(R"({"_towerSaveInfos":[{"Name":"B","CurrentLevel":"x"},{"CurrentLevel":2}]})");
-    EXPECT_EQ(record.SaveState(), R"({"_towerSaveInfos":[{"Name":"B","CurrentLevel":0},{"Name":"","CurrentLevel":2}]})");
+    EXPECT_EQ(record.SaveState(),
+              R"({"_towerSaveInfos":[{"Name":"B","CurrentLevel":0},{"Name":"","CurrentLevel":2}]})");
 }
 
 TEST(TowerUpgradesSaveDataTest, DigestFollowsTheCountAndTheLevels) {

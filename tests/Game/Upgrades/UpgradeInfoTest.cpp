@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(UpgradeInfoTest, DefaultCostTable) {
-    const int expected[] = {100, 120, 140, 170, 210, 250, 300, 360, 430, 520, 620,
+    const int expected[] = {100, 120, 140,  170,  210,  250,  300,  360,  430,  520, 620,
                             740, 890, 1100, 1300, 1500, 1800, 2200, 2700, 3200, 3800};
     const UpgradeInfo& info = Upgrade("Plain");
     for (int level = 0; level <= 20; ++level) EXPECT_EQ(info.GetCostForLevel(level), expected[level]) << level;

@@ -26,8 +26,9 @@ TEST_F(UpgradesTest, FreshInstallOwnsTheFreeCategoryWithItsFreeUpgradeAndSavesIt
     EXPECT_FALSE(upgrades->HasTag(Tag("LockedUp")));
     ASSERT_NE(upgrades->TryGetBonus(Tag("FreeUp")), nullptr);
     EXPECT_EQ(upgrades->TryGetBonus(Tag("FreeUp"))->Value(), 0.0);
-    EXPECT_EQ(FileText("Upgrades"),
-              R"({"PurchasedCategoryElements":["Free"],"PurchasedPermanentUpgrades":[{"TagName":"FreeUp","Level":0}]})");
+    EXPECT_EQ(
+        FileText("Upgrades"),
+        R"({"PurchasedCategoryElements":["Free"],"PurchasedPermanentUpgrades":[{"TagName":"FreeUp","Level":0}]})");
 }
 
 TEST_F(UpgradesTest, AnEmptyRecordIsWhatAFreshInstallWritesFirst) {
@@ -62,8 +63,9 @@ TEST_F(UpgradesTest, LevelPurchasesStopAtTheMaximumButStillAnnounceAndSave) {
     EXPECT_EQ(upgrades->TryGetBonus(Tag("FreeUp"))->Level(), 20);
     EXPECT_EQ(announced, 1);
     Frame();
-    EXPECT_EQ(FileText("Upgrades"),
-              R"({"PurchasedCategoryElements":["Free"],"PurchasedPermanentUpgrades":[{"TagName":"FreeUp","Level":20}]})");
+    EXPECT_EQ(
+        FileText("Upgrades"),
+        R"({"PurchasedCategoryElements":["Free"],"PurchasedPermanentUpgrades":[{"TagName":"FreeUp","Level":20}]})");
 }
 
 TEST_F(UpgradesTest, BuyingALevelOfAnUpgradeNotOwnedDoesNothing) {
@@ -106,8 +108,9 @@ TEST_F(UpgradesTest, UnlockingACategoryOwnsItsFreeUpgradesAndAnnouncesIt) {
 }
 
 TEST_F(UpgradesTest, LoadingRestoresLevelsAndSkipsNamesItDoesNotKnow) {
-    PutFile("Upgrades", R"({"PurchasedCategoryElements":["Free","Ghost","Free"],)"
-                        R"("PurchasedPermanentUpgrades":[{"TagName":"GhostUp","Level":1},{"TagName":"PaidUp","Level":4}]})");
+    PutFile("Upgrades",
+            R"({"PurchasedCategoryElements":["Free","Ghost","Free"],)"
+            R"("PurchasedPermanentUpgrades":[{"TagName":"GhostUp","Level":1},{"TagName":"PaidUp","Level":4}]})");
     UpgradeableStat stat(10.0, &Tag("PaidUp"));
     stats->RegisterStat(&stat);
     engine::LogCapture log;
@@ -120,15 +123,17 @@ TEST_F(UpgradesTest, LoadingRestoresLevelsAndSkipsNamesItDoesNotKnow) {
 
     upgrades->PurchaseCategory(CategoryTag("Locked"));
     Frame();
-    EXPECT_EQ(FileText("Upgrades"), R"({"PurchasedCategoryElements":["Free","Free","Locked"],"PurchasedPermanentUpgrades":[)"
-                                    R"({"TagName":"PaidUp","Level":4},{"TagName":"FreeUp","Level":0},)"
-                                    R"({"TagName":"LockedUp","Level":0}]})");
+    EXPECT_EQ(FileText("Upgrades"),
+              R"({"PurchasedCategoryElements":["Free","Free","Locked"],"PurchasedPermanentUpgrades":[)"
+              R"({"TagName":"PaidUp","Level":4},{"TagName":"FreeUp","Level":0},)"
+              R"({"TagName":"LockedUp","Level":0}]})");
     stats->UnregisterStat(&stat);
 }
 
 TEST_F(UpgradesTest, RecordLoadingToleratesWronglyTypedMembers) {
     CharacterUpgradesSaveData record;
-    record.LoadState(R"({"PurchasedCategoryElements":["Free"],"PurchasedPermanentUpgrades":[{"TagName":"A","Level":2}]})");
+    record.LoadState(
+        R"({"PurchasedCategoryElements":["Free"],"PurchasedPermanentUpgrades":[{"TagName":"A","Level":2}]})");
     auto hash = record.GetHash();
     record.LoadState(R"({"PurchasedCategoryElements":[1],"PurchasedPermanentUpgrades":{"TagName":"B"},"More":0})");
     EXPECT_EQ(record.GetHash(), hash);

@@ -1,9 +1,9 @@
 #include "UI/Buttons/CustomButtonAnimation.h"
 #include "UI/Buttons/CustomButtonAnimationStates.h"
 
-#include "engine/storage/AssetCache.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/storage/AssetCache.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIImage.h"
@@ -122,32 +122,56 @@ Step Clicks(int n) { return {Op::ExpectClicks, n}; }
 INSTANTIATE_TEST_SUITE_P(
     Scripts, CustomButtonAnimationScript,
     ::testing::Values(
-        Script{"PressReleaseClicksAfterTheCooldown", 1, 0.6,
+        Script{"PressReleaseClicksAfterTheCooldown",
+               1,
+               0.6,
                {Down, Up, Clicks(0), Wait(CooldownFrames - 1), Clicks(0), Wait(1), Clicks(1), Wait(60), Clicks(1)},
                {"Pressed", "Released"}},
-        Script{"TheCooldownIsRealTimeAtTimeScaleZero", 0, 0.6,
+        Script{"TheCooldownIsRealTimeAtTimeScaleZero",
+               0,
+               0.6,
                {Down, Up, Wait(CooldownFrames - 1), Clicks(0), Wait(1), Clicks(1)},
                {"Pressed", "Released"}},
-        Script{"AZeroCooldownClicksOnTheNextFrame", 1, 0, {Down, Up, Clicks(0), Wait(1), Clicks(1)},
+        Script{"AZeroCooldownClicksOnTheNextFrame",
+               1,
+               0,
+               {Down, Up, Clicks(0), Wait(1), Clicks(1)},
                {"Pressed", "Released"}},
-        Script{"APressDuringTheCooldownIsIgnored", 1, 0.6,
+        Script{"APressDuringTheCooldownIsIgnored",
+               1,
+               0.6,
                {Down, Up, Wait(5), Down, Up, Wait(CooldownFrames), Clicks(1), Wait(60), Clicks(1)},
                {"Pressed", "Released"}},
-        Script{"APressAfterTheClickStartsANewCycle", 0, 0.6,
+        Script{"APressAfterTheClickStartsANewCycle",
+               0,
+               0.6,
                {Down, Up, Wait(CooldownFrames), Down, Up, Wait(CooldownFrames), Clicks(2)},
                {"Pressed", "Released", "Pressed", "Released"}},
-        Script{"SlidingOffCancelsWithoutAClick", 1, 0.6, {Down, SlideOff, UpOff, Wait(60), Clicks(0)},
+        Script{"SlidingOffCancelsWithoutAClick",
+               1,
+               0.6,
+               {Down, SlideOff, UpOff, Wait(60), Clicks(0)},
                {"Pressed", "Cancel"}},
-        Script{"LiftingOffTheButtonWithoutAMoveCancelsWithoutAClick", 1, 0.6, {Down, UpOff, Wait(60), Clicks(0)},
+        Script{"LiftingOffTheButtonWithoutAMoveCancelsWithoutAClick",
+               1,
+               0.6,
+               {Down, UpOff, Wait(60), Clicks(0)},
                {"Pressed", "Cancel"}},
-        Script{"AfterACancelTheNextPressClicks", 1, 0.6,
+        Script{"AfterACancelTheNextPressClicks",
+               1,
+               0.6,
                {Down, SlideOff, UpOff, Down, Up, Wait(CooldownFrames), Clicks(1)},
                {"Pressed", "Cancel", "Pressed", "Released"}},
-        Script{"HiddenDuringTheCooldownItLosesTheClickAndWorksWhenShownAgain", 1, 0.6,
+        Script{"HiddenDuringTheCooldownItLosesTheClickAndWorksWhenShownAgain",
+               1,
+               0.6,
                {Down, Up, Wait(5), Hide, Wait(60), Clicks(0), Show, Down, Up, Wait(CooldownFrames), Clicks(1)},
                {"Pressed", "Released", "Pressed", "Released"}},
-        Script{"SwitchedOffDuringTheCooldownItStillClicks", 1, 0.6,
-               {Down, Up, Wait(5), SwitchOff, Wait(CooldownFrames), Clicks(1)}, {"Pressed", "Released"}}),
+        Script{"SwitchedOffDuringTheCooldownItStillClicks",
+               1,
+               0.6,
+               {Down, Up, Wait(5), SwitchOff, Wait(CooldownFrames), Clicks(1)},
+               {"Pressed", "Released"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 class CustomButtonAnimationTest : public ButtonBed<> {};

@@ -1,10 +1,10 @@
 #include "UI/MainMenu/MainPage.h"
 
 #include "engine/Engine.h"
-#include "engine/scene/GameObject.h"
-#include "engine/storage/PreferenceStore.h"
-#include "engine/scene/Scene.h"
 #include "engine/TempFolder.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>

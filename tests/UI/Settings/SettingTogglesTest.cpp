@@ -5,8 +5,8 @@
 #include "UI/Settings/SetVibration.h"
 
 #include "engine/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/log/LogCapture.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Toggle.h"
 

@@ -1,9 +1,9 @@
 #include "engine/animation/AnimationSet.h"
 
-#include "engine/storage/AssetCache.h"
-#include "engine/log/LogCapture.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/log/LogCapture.h"
 #include "engine/render/ScratchFolder.h"
+#include "engine/storage/AssetCache.h"
 
 #include <gtest/gtest.h>
 
@@ -157,7 +157,8 @@ TEST(ShippedAnimationAssetsTest, TheGateAndTheButtonLoadAndEveryPartHasItsSprite
         ASSERT_NE(set, nullptr) << name;
         for (const RigPart& part : set->Rig.Parts)
             if (!part.Sprite.empty()) {
-                EXPECT_TRUE(std::filesystem::exists(root / "sprites" / (part.Sprite + ".svg"))) << name << ": " << part.Sprite;
+                EXPECT_TRUE(std::filesystem::exists(root / "sprites" / (part.Sprite + ".svg")))
+                    << name << ": " << part.Sprite;
             }
     }
     const AnimationSet* gate = assets.Get<AnimationSet>("Gate");
@@ -170,7 +171,8 @@ TEST(ShippedAnimationAssetsTest, TheGateAndTheButtonLoadAndEveryPartHasItsSprite
     const AnimatorController* button = assets.Get<AnimatorController>("ButtonPress");
     ASSERT_NE(button, nullptr);
     for (const char* trigger : {"Pressed", "Released", "Cancel"}) EXPECT_TRUE(button->HasTrigger(trigger)) << trigger;
-    for (const char* state : {"Idle", "Pressed", "Released", "Cancel"}) EXPECT_NE(button->FindState(state), nullptr) << state;
+    for (const char* state : {"Idle", "Pressed", "Released", "Cancel"})
+        EXPECT_NE(button->FindState(state), nullptr) << state;
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 

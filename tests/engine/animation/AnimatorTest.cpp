@@ -1,12 +1,12 @@
 #include "engine/animation/Animator.h"
 
-#include "engine/storage/AssetCache.h"
 #include "engine/Engine.h"
-#include "engine/log/LogCapture.h"
-#include "engine/scene/Scene.h"
 #include "engine/animation/AnimationSet.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/MethodRecorder.h"
+#include "engine/log/LogCapture.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/AssetCache.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -146,7 +146,8 @@ TEST_F(AnimatorTest, StatesCanPlayClipsOfTheClipPlayerAndLeaveFromAnyState) {
       "defaultState": "Dream", "triggers": ["Hit"],
       "states": [{"name": "Dream", "clip": "Dream"}, {"name": "Nightmare", "clip": "Nightmare", "next": "Dream"}],
       "transitions": [{"from": "*", "trigger": "Hit", "to": "Nightmare"}]
-    })").get<AnimatorController>();
+    })")
+                                .get<AnimatorController>();
     Spawn(&controller, gate);
     auto* player = animator->GetGameObject().GetComponent<ClipPlayer>();
     EXPECT_EQ(player->CurrentClip(), "Dream");
@@ -172,7 +173,8 @@ TEST_F(AnimatorTest, MotionEventsCallMethodsOnTheObject) {
                  {"name": "blink1", "next": "Open",
                   "motion": {"duration": 0.2, "events": [{"time": 0.2, "method": "AnimationEnd"}]}}],
       "transitions": [{"from": "Open", "trigger": "blink1", "to": "blink1"}]
-    })").get<AnimatorController>();
+    })")
+                                .get<AnimatorController>();
     Spawn(&controller);
     recorder->Listen("AnimationEnd");
     animator->SetTrigger("blink1");

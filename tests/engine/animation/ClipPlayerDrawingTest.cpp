@@ -1,7 +1,6 @@
 #include "engine/animation/ClipPlayer.h"
 
 #include "engine/Engine.h"
-#include "engine/scene/Scene.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PixelAssertions.h"
@@ -9,6 +8,7 @@
 #include "engine/render/Renderer2D.h"
 #include "engine/render/ScratchFolder.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "engine/animation/ClipPlayer.h"
 
 #include "engine/Engine.h"
+#include "engine/animation/MethodRecorder.h"
 #include "engine/log/LogCapture.h"
 #include "engine/scene/Scene.h"
-#include "engine/animation/MethodRecorder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
-#include "engine/log/LogCapture.h"
 #include "engine/audio/AudioTestFiles.h"
+#include "engine/log/LogCapture.h"
 
 #include <gtest/gtest.h>
 

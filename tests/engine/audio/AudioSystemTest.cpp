@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
-#include "engine/log/LogCapture.h"
 #include "engine/audio/AudioTestFiles.h"
+#include "engine/log/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +28,8 @@ public:
         setenv("SDL_AUDIODRIVER", driver, 1);
     }
     ~AudioDriverOverride() {
-        if (_old)
-            setenv("SDL_AUDIODRIVER", _old->c_str(), 1);
-        else
-            unsetenv("SDL_AUDIODRIVER");
+        if (_old) setenv("SDL_AUDIODRIVER", _old->c_str(), 1);
+        else unsetenv("SDL_AUDIODRIVER");
     }
     AudioDriverOverride(const AudioDriverOverride&) = delete;
     AudioDriverOverride& operator=(const AudioDriverOverride&) = delete;
@@ -128,8 +126,7 @@ TEST(AudioSystem, GainMapsToMixerVolumeSteps) {
         {-1, 0},     {NaN, 0},
         {2, 128},    {std::numeric_limits<float>::infinity(), 128},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(AudioSystem::GainToMixerVolume(c.Gain), c.Volume) << c.Gain;
+    for (const Case& c : cases) EXPECT_EQ(AudioSystem::GainToMixerVolume(c.Gain), c.Volume) << c.Gain;
 }
 
 TEST(AudioSystem, LoadsAClipWithItsLengthWhileHeadlessAndKeepsIt) {
@@ -208,8 +205,7 @@ TEST(AudioSystem, WithADevicePlaysEffectsAndMusicUnderTheirGroups) {
 
     mixer.PlayMusic(clip, true);
     // More one-shots than the mixer has channels: the oldest give way instead of failing.
-    for (int i = 0; i < 80; ++i)
-        mixer.PlayOneShot(clip, (i % 4) / 3.0f);
+    for (int i = 0; i < 80; ++i) mixer.PlayOneShot(clip, (i % 4) / 3.0f);
     EXPECT_TRUE(mixer.SetFloat("Sounds", -80.0f));
     EXPECT_TRUE(mixer.SetFloat("Music", -6.0f));
     EXPECT_EQ(Read(mixer, "Sounds"), -80.0f);
@@ -233,8 +229,7 @@ TEST(AudioSystem, EveryShippedSoundLoads) {
         {"enemy_death", 0.1f, 1.5f}, {"gate_hurt", 0.1f, 1.5f},    {"win_sting", 0.5f, 4.0f},
         {"loss_sting", 0.5f, 4.0f},  {"music_night", 8.0f, 16.0f},
     };
-    AudioSystem mixer(
-        {.SoundsFolder = std::filesystem::path(NIGHTGATE_SOURCE_ASSETS) / "sounds", .Headless = true});
+    AudioSystem mixer({.SoundsFolder = std::filesystem::path(NIGHTGATE_SOURCE_ASSETS) / "sounds", .Headless = true});
     for (const Case& c : cases) {
         const AudioClip* clip = mixer.LoadClip(c.Name);
         ASSERT_NE(clip, nullptr) << c.Name;

@@ -42,8 +42,7 @@ inline void WriteWav(const std::filesystem::path& file, int rate, int channels, 
     const std::uint16_t formatTag = samples == WavSamples::Float32 ? 3 : 1;
     std::vector<char> data;
     auto put = [&data](std::uint64_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            data.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+        for (int i = 0; i < bytes; ++i) data.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
     };
     const std::uint32_t dataBytes = frames * static_cast<std::uint32_t>(channels * bytesPerSample);
     data.insert(data.end(), {'R', 'I', 'F', 'F'});
@@ -61,8 +60,7 @@ inline void WriteWav(const std::filesystem::path& file, int rate, int channels, 
     for (std::uint32_t frame = 0; frame < frames; ++frame) {
         const double value = 0.25 * std::sin(2.0 * 3.14159265358979 * 440.0 * frame / rate);
         for (int channel = 0; channel < channels; ++channel) {
-            if (samples == WavSamples::Unsigned8)
-                put(static_cast<std::uint64_t>(128 + std::lround(value * 127)), 1);
+            if (samples == WavSamples::Unsigned8) put(static_cast<std::uint64_t>(128 + std::lround(value * 127)), 1);
             if (samples == WavSamples::Signed16)
                 put(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(value * 32767))), 2);
             if (samples == WavSamples::Float32) {

@@ -1,7 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/events/EventStream.h"
-#include "engine/log/LogCapture.h"
 #include "engine/events/ObservableValue.h"
+#include "engine/log/LogCapture.h"
 #include "engine/scene/Scene.h"
 
 #include <gmock/gmock.h>

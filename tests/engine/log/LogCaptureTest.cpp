@@ -1,5 +1,5 @@
-#include "engine/log/Log.h"
 #include "engine/log/LogCapture.h"
+#include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
 

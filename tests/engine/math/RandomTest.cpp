@@ -38,11 +38,7 @@ TEST(Random, IntRangeExcludesItsUpperEnd) {
         std::set<int> Expected;
     };
     const Case cases[] = {
-        {0, 3, {0, 1, 2}},
-        {-2, 1, {-2, -1, 0}},
-        {5, 5, {5}},
-        {5, 6, {5}},
-        {3, 0, {1, 2, 3}},
+        {0, 3, {0, 1, 2}}, {-2, 1, {-2, -1, 0}}, {5, 5, {5}}, {5, 6, {5}}, {3, 0, {1, 2, 3}},
     };
     Random random(1);
     for (const Case& c : cases) {

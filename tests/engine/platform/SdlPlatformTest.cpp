@@ -1,5 +1,5 @@
-#include "engine/platform/SdlEventInjector.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/platform/SdlEventInjector.h"
 #include "engine/platform/ThirdPartyLeaks.h"
 #include "engine/platform/XvfbDisplay.h"
 #include "engine/render/Image.h"

@@ -1,6 +1,6 @@
+#include "engine/render/Camera.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
-#include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,8 @@ TEST_F(CameraTest, WorldAndScreenPointsRoundTripForAMovedCamera) {
     for (const Screen& screen : screens) {
         ExpectNear(camera.WorldToScreenPoint({3, -1.5f}, screen),
                    {screen.Size.width / 2.0f, screen.Size.height / 2.0f});
-        for (Vector2 world : points) ExpectNear(camera.ScreenToWorldPoint(camera.WorldToScreenPoint(world, screen), screen), world);
+        for (Vector2 world : points)
+            ExpectNear(camera.ScreenToWorldPoint(camera.WorldToScreenPoint(world, screen), screen), world);
         ExpectNear(camera.WorldToScreenPoint(camera.ScreenToWorldPoint({17, 1001}, screen), screen), {17, 1001}, 1e-2f);
     }
 }

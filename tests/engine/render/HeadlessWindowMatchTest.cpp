@@ -4,18 +4,18 @@
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
-#include "engine/scene/Scene.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Renderer2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "engine/render/Renderer2D.h"
-#include "engine/render/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -136,7 +136,8 @@ TEST(HeadlessWindowMatch, TheWindowAndTheHeadlessScreenshotShowTheSameLayout) {
         EXPECT_TRUE(PixelNear(*frame, 490, 1050, Gold));
         EXPECT_TRUE(PixelNear(*frame, 301, 1050, PanelOutline));
         EXPECT_TRUE(PixelNear(*frame, 250, 1200, Violet)) << "the badge widget, left of its label";
-        auto label = LitBounds(*frame, {240, 1160, 240, 80}, [](Pixel p) { return p.r > 230 && p.g > 230 && p.b > 230; });
+        auto label =
+            LitBounds(*frame, {240, 1160, 240, 80}, [](Pixel p) { return p.r > 230 && p.g > 230 && p.b > 230; });
         EXPECT_TRUE(label.has_value()) << "the badge's label";
     }
     auto headlessTitle = LitBounds(headless, {0, 0, 720, 300}, IsBright);

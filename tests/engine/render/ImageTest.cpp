@@ -1,6 +1,6 @@
+#include "engine/render/Image.h"
 #include "engine/log/LogCapture.h"
 #include "engine/platform/HeadlessPlatform.h"
-#include "engine/render/Image.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/ScratchFolder.h"
 
@@ -11,8 +11,8 @@ using namespace engine::testing;
 
 TEST(Image, PngKeepsEveryPixel) {
     ScratchFolder folder;
-    std::vector<Pixel> pixels{{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 0}, {10, 20, 30, 255},
-                              {1, 2, 3, 4},     {200, 100, 50, 255}};
+    std::vector<Pixel> pixels{{255, 0, 0, 255},  {0, 255, 0, 128}, {0, 0, 255, 0},
+                              {10, 20, 30, 255}, {1, 2, 3, 4},     {200, 100, 50, 255}};
     Image image(3, 2, pixels);
     ASSERT_TRUE(image.SavePng(folder.Path() / "tiny.png"));
     auto loaded = Image::Load(folder.Path() / "tiny.png");

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/render/Image.h"
 #include "engine/math/Rect.h"
+#include "engine/render/Image.h"
 
 #include <gtest/gtest.h>
 

@@ -65,7 +65,8 @@ TEST(ProgramScreenshot, TheWindowRunsUnderXvfbAndItsScreenshotIsNotBlank) {
     if (!display.Available()) GTEST_SKIP() << display.Problem();
     ScratchFolder folder;
     auto shot = folder.Path() / "out.png";
-    ASSERT_EQ(RunNightgate({"--frames", "30", "--screenshot", shot.string(), "--data-dir", (folder.Path() / "data").string()}),
+    ASSERT_EQ(RunNightgate(
+                  {"--frames", "30", "--screenshot", shot.string(), "--data-dir", (folder.Path() / "data").string()}),
               0);
     auto image = Image::Load(shot);
     ASSERT_TRUE(image.has_value());
@@ -90,9 +91,9 @@ TEST(ProgramScreenshot, HeadlessRunsDrawTheScreenTheOptionsName) {
 
 TEST(ProgramScreenshot, MalformedScreenOptionsAreRefused) {
     ScratchFolder folder;
-    const std::vector<std::string> bad[] = {
-        {"--window", "720"}, {"--window", "0x1280"}, {"--window", "720x1280x2"}, {"--safe-area", "0,60,0"},
-        {"--safe-area", "0,-1,0,0"}, {"--safe-area", "a,b,c,d"}};
+    const std::vector<std::string> bad[] = {{"--window", "720"},         {"--window", "0x1280"},
+                                            {"--window", "720x1280x2"},  {"--safe-area", "0,60,0"},
+                                            {"--safe-area", "0,-1,0,0"}, {"--safe-area", "a,b,c,d"}};
     for (auto arguments : bad) {
         SCOPED_TRACE(arguments[0] + " " + arguments[1]);
         arguments.insert(arguments.begin(), {"--headless", "--frames", "1", "--data-dir", folder.Path().string()});
@@ -102,9 +103,10 @@ TEST(ProgramScreenshot, MalformedScreenOptionsAreRefused) {
 
 TEST(ProgramScreenshot, AScreenshotThatCannotBeWrittenFailsTheRun) {
     ScratchFolder folder;
-    EXPECT_EQ(RunNightgate({"--headless", "--frames", "1", "--screenshot", (folder.Path() / "no" / "such" / "x.png").string(),
-                            "--data-dir", (folder.Path() / "data").string()}),
-              1);
+    EXPECT_EQ(
+        RunNightgate({"--headless", "--frames", "1", "--screenshot", (folder.Path() / "no" / "such" / "x.png").string(),
+                      "--data-dir", (folder.Path() / "data").string()}),
+        1);
 }
 
 } // namespace

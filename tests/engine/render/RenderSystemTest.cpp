@@ -63,8 +63,8 @@ TEST_F(RenderSystemTest, ASortingGroupDrawsItsRenderersAsOneUnitAtItsKey) {
         Recorder(scene, "four", 0, 4);
     });
     DrawFrame();
-    EXPECT_THAT(drawn, ElementsAre("four", "beforeAtFive", "low", "nestedA", "nestedB", "middle", "high",
-                                   "afterAtFive", "six"));
+    EXPECT_THAT(drawn, ElementsAre("four", "beforeAtFive", "low", "nestedA", "nestedB", "middle", "high", "afterAtFive",
+                                   "six"));
 }
 
 TEST_F(RenderSystemTest, AGroupOnTheRenderersOwnObjectGroupsItAndADisabledGroupDoesNot) {

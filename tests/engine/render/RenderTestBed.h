@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "engine/scene/Scene.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/ScratchFolder.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
+#include "engine/render/Renderer2D.h"
 #include "engine/log/LogCapture.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/PixelAssertions.h"
-#include "engine/render/Renderer2D.h"
 #include "engine/render/ScratchFolder.h"
 #include "engine/render/TextureCache.h"
 
@@ -70,7 +70,8 @@ TEST_F(Renderer2DTest, RoundedRectangleLeavesItsCornersOut) {
 TEST_F(Renderer2DTest, TranslucentRoundedRectangleHasNoDoubledSeams) {
     renderer.FillRoundedRect({20, 20, 160, 100}, 30, Color::White().WithAlpha(0.5f));
     Image frame = Frame();
-    for (auto [x, y] : std::array<std::pair<int, int>, 6>{{{49, 49}, {50, 50}, {100, 49}, {100, 50}, {150, 90}, {51, 90}}})
+    for (auto [x, y] :
+         std::array<std::pair<int, int>, 6>{{{49, 49}, {50, 50}, {100, 49}, {100, 50}, {150, 90}, {51, 90}}})
         EXPECT_TRUE(PixelNear(frame, x, y, {0.5f, 0.5f, 0.5f, 1})) << x << ", " << y;
 }
 
@@ -207,15 +208,39 @@ TEST_F(Renderer2DTest, FilledImagesShowOnlyTheirFilledPart) {
     };
     // The image covers (0, 0)-(200, 200); its middle is (100, 100).
     const std::vector<Case> cases = {
-        {"horizontal from the left", {FillMethod::Horizontal, FillOrigin::Left, 0.5f}, {{20, 100}, {95, 20}}, {{105, 100}, {180, 180}}},
-        {"horizontal from the right", {FillMethod::Horizontal, FillOrigin::Right, 0.25f}, {{180, 100}}, {{140, 100}, {20, 20}}},
-        {"vertical from the bottom", {FillMethod::Vertical, FillOrigin::Bottom, 0.25f}, {{100, 180}}, {{100, 140}, {100, 20}}},
+        {"horizontal from the left",
+         {FillMethod::Horizontal, FillOrigin::Left, 0.5f},
+         {{20, 100}, {95, 20}},
+         {{105, 100}, {180, 180}}},
+        {"horizontal from the right",
+         {FillMethod::Horizontal, FillOrigin::Right, 0.25f},
+         {{180, 100}},
+         {{140, 100}, {20, 20}}},
+        {"vertical from the bottom",
+         {FillMethod::Vertical, FillOrigin::Bottom, 0.25f},
+         {{100, 180}},
+         {{100, 140}, {100, 20}}},
         {"vertical from the top", {FillMethod::Vertical, FillOrigin::Top, 0.5f}, {{100, 20}, {20, 95}}, {{100, 105}}},
-        {"a misfit origin means the method's first one", {FillMethod::Vertical, FillOrigin::Left, 0.25f}, {{100, 180}}, {{100, 20}}},
-        {"radial clockwise from the top", {FillMethod::Radial360, FillOrigin::Top, 0.25f}, {{150, 50}, {190, 10}}, {{50, 50}, {150, 150}, {50, 150}}},
-        {"radial counter-clockwise from the top", {FillMethod::Radial360, FillOrigin::Top, 0.25f, false}, {{50, 50}}, {{150, 50}, {150, 150}, {50, 150}}},
-        {"radial three quarters from the bottom", {FillMethod::Radial360, FillOrigin::Bottom, 0.75f}, {{50, 150}, {50, 50}, {150, 50}}, {{150, 150}}},
-        {"radial nearly all", {FillMethod::Radial360, FillOrigin::Right, 0.99f}, {{150, 150}, {50, 150}, {50, 50}, {150, 50}}, {}},
+        {"a misfit origin means the method's first one",
+         {FillMethod::Vertical, FillOrigin::Left, 0.25f},
+         {{100, 180}},
+         {{100, 20}}},
+        {"radial clockwise from the top",
+         {FillMethod::Radial360, FillOrigin::Top, 0.25f},
+         {{150, 50}, {190, 10}},
+         {{50, 50}, {150, 150}, {50, 150}}},
+        {"radial counter-clockwise from the top",
+         {FillMethod::Radial360, FillOrigin::Top, 0.25f, false},
+         {{50, 50}},
+         {{150, 50}, {150, 150}, {50, 150}}},
+        {"radial three quarters from the bottom",
+         {FillMethod::Radial360, FillOrigin::Bottom, 0.75f},
+         {{50, 150}, {50, 50}, {150, 50}},
+         {{150, 150}}},
+        {"radial nearly all",
+         {FillMethod::Radial360, FillOrigin::Right, 0.99f},
+         {{150, 150}, {50, 150}, {50, 50}, {150, 50}},
+         {}},
         {"nothing", {FillMethod::Radial360, FillOrigin::Top, 0}, {}, {{100, 100}, {150, 50}}},
         {"whole", {FillMethod::Horizontal, FillOrigin::Left, 1.5f}, {{5, 5}, {195, 195}}, {}},
     };

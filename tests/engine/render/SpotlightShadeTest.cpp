@@ -41,8 +41,9 @@ TEST_F(SpotlightShadeTest, LeavesAClearCircleOfItsRadiusAndShadesTheRestOnce) {
     EXPECT_TRUE(PixelNear(frame, 488, 384 - 120, White, 2));
     EXPECT_TRUE(PixelNear(frame, 488 + 84, 384 + 84, White, 2)) << "inside the circle's diagonal";
     // Past the circle the shade is the same everywhere: inside its square, outside it, at the edges.
-    const int shaded[][2] = {{488 + 136, 384}, {488 + 100, 384 + 100}, {488 - 125, 384 - 125}, {488 + 200, 384},
-                             {488, 384 + 200},  {5, 5},                {715, 1275},           {488 - 127, 384 + 60}};
+    const int shaded[][2] = {{488 + 136, 384}, {488 + 100, 384 + 100}, {488 - 125, 384 - 125},
+                             {488 + 200, 384}, {488, 384 + 200},       {5, 5},
+                             {715, 1275},      {488 - 127, 384 + 60}};
     for (auto& p : shaded) EXPECT_TRUE(PixelNear(frame, p[0], p[1], Shaded, 2)) << p[0] << ", " << p[1];
 }
 

@@ -46,11 +46,21 @@ protected:
 
 TEST_F(SpriteRendererTest, LandsOnThePixelsItsWorldPlaceGives) {
     const SpriteCase cases[] = {
-        {"plain", [](SpriteRenderer&) {},
-         {{430, 384, Red}, {546, 384, Blue}, {418, 384, Night}, {558, 384, Night}, {488, 314, Night},
-          {488, 454, Night}, {440, 326, Red}, {540, 442, Blue}}},
+        {"plain",
+         [](SpriteRenderer&) {},
+         {{430, 384, Red},
+          {546, 384, Blue},
+          {418, 384, Night},
+          {558, 384, Night},
+          {488, 314, Night},
+          {488, 454, Night},
+          {440, 326, Red},
+          {540, 442, Blue}}},
         {"flipX", [](SpriteRenderer& s) { s.SetFlipX(true); }, {{430, 384, Blue}, {546, 384, Red}}},
-        {"negative scale mirrors", [](SpriteRenderer& s) { s.GetGameObject().GetTransform().SetLocalScale({-1, 1}); },
+        {"negative scale mirrors",
+         [](SpriteRenderer& s) {
+             s.GetGameObject().GetTransform().SetLocalScale({-1, 1});
+         },
          {{430, 384, Blue}, {546, 384, Red}}},
         {"flip and negative scale cancel",
          [](SpriteRenderer& s) {
@@ -61,7 +71,10 @@ TEST_F(SpriteRendererTest, LandsOnThePixelsItsWorldPlaceGives) {
         {"turned a quarter counter-clockwise",
          [](SpriteRenderer& s) { s.GetGameObject().GetTransform().SetLocalRotation(90); },
          {{488, 440, Red}, {488, 330, Blue}, {430, 384, Red}, {546, 384, Red}}},
-        {"pivot at the bottom-left corner", [](SpriteRenderer& s) { s.SetPivot({0, 0}); },
+        {"pivot at the bottom-left corner",
+         [](SpriteRenderer& s) {
+             s.SetPivot({0, 0});
+         },
          {{500, 300, Red}, {600, 300, Blue}, {480, 300, Night}, {500, 390, Night}, {500, 262, Red}}},
         {"pivot with flipX stays on the object",
          [](SpriteRenderer& s) {
@@ -70,14 +83,23 @@ TEST_F(SpriteRendererTest, LandsOnThePixelsItsWorldPlaceGives) {
          },
          {{354, 300, Night}, {494, 300, Night}, {370, 300, Blue}, {480, 300, Red}}},
         {"a parent's scale grows it about the parent",
-         [](SpriteRenderer& s) { s.GetGameObject().Parent()->GetTransform().SetLocalScale({2, 2}); },
+         [](SpriteRenderer& s) {
+             s.GetGameObject().Parent()->GetTransform().SetLocalScale({2, 2});
+         },
          // world (2, 4): screen (616, 128), 256 pixels a side
          {{500, 128, Red}, {700, 128, Blue}, {480, 128, Night}, {610, 250, Red}, {610, 262, Night}}},
-        {"its own size", [](SpriteRenderer& s) { s.SetSize({2, 0.5f}); },
+        {"its own size",
+         [](SpriteRenderer& s) {
+             s.SetSize({2, 0.5f});
+         },
          {{370, 384, Red}, {600, 384, Blue}, {480, 356, Red}, {480, 346, Night}}},
-        {"half transparent tint", [](SpriteRenderer& s) { s.SetTint(Color::White().WithAlpha(0.5f)); },
+        {"half transparent tint",
+         [](SpriteRenderer& s) { s.SetTint(Color::White().WithAlpha(0.5f)); },
          {{430, 384, Color::Lerp(Night, Red, 0.5f)}, {546, 384, Color::Lerp(Night, Blue, 0.5f)}}},
-        {"colour tint", [](SpriteRenderer& s) { s.SetTint(Color{0.5f, 1, 1, 1}); },
+        {"colour tint",
+         [](SpriteRenderer& s) {
+             s.SetTint(Color{0.5f, 1, 1, 1});
+         },
          {{430, 384, Color{0.5f, 0, 0, 1}}, {546, 384, Blue}}},
         {"no sprite name", [](SpriteRenderer& s) { s.SetSprite(""); }, {{430, 384, Night}}},
     };

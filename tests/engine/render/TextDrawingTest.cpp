@@ -110,7 +110,8 @@ TEST_F(TextDrawingTest, WrapsToTheBoxAndMeasuresTheSame) {
     EXPECT_LE(lit->Right(), narrow.Right());
     EXPECT_GT(lit->height, unwrapped.y);
     EXPECT_GT(renderer.MeasureText("Wave", {.Face = FontFace::Bold, .Size = 30}).x,
-              renderer.MeasureText("Wave", style).x) << "bold is wider";
+              renderer.MeasureText("Wave", style).x)
+        << "bold is wider";
 }
 
 TEST_F(TextDrawingTest, KeepsDrawingPastTheCacheOfDrawnLines) {

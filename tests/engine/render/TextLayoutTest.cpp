@@ -1,7 +1,7 @@
+#include "engine/render/TextLayout.h"
 #include "engine/platform/SdlLibraries.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontCache.h"
-#include "engine/render/TextLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
+#include "engine/render/TextureCache.h"
 #include "engine/log/LogCapture.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/PixelAssertions.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/ScratchFolder.h"
-#include "engine/render/TextureCache.h"
 
 #include <gtest/gtest.h>
 

@@ -42,14 +42,15 @@ TEST_F(LifecycleTest, SceneLoadRunsCreationByExecutionOrderThenHierarchyAndInjec
         container.OnCreateAction = [&] {
             // The lowest order runs before anything else and already reaches inactive objects.
             auto* scene = container.GetScene();
-            sawInactiveBeforeItsCreation = journal.size() == 1 && scene->FindObjectsOfType<HookRecorder>(true).size() == 4;
+            sawInactiveBeforeItsCreation =
+                journal.size() == 1 && scene->FindObjectsOfType<HookRecorder>(true).size() == 4;
         };
         s.CreateRoot("b").AddComponent<HookRecorder>(journal, "b");
     });
     engine.Scenes().LoadScene("S");
     EXPECT_TRUE(sawInactiveBeforeItsCreation);
-    EXPECT_THAT(journal, ElementsAre("container:create", "container:enable", "a:create", "a:enable", "b:create",
-                                     "b:enable"));
+    EXPECT_THAT(journal,
+                ElementsAre("container:create", "container:enable", "a:create", "a:enable", "b:create", "b:enable"));
     journal.clear();
     engine.Frame(Frame);
     EXPECT_THAT(journal, ElementsAre("a:start", "container:start", "b:start", "container:update", "a:update",
@@ -166,8 +167,8 @@ TEST_F(LifecycleTest, WhatADestroyHookAddsToTheDyingTreeIsDestroyedWithIt) {
     journal.clear();
     engine.Destroy(*scene->RootObjects()[0]);
     engine.Frame(Frame);
-    EXPECT_THAT(journal, ElementsAre("dying:update", "dying:late", "dying:disable", "dying:destroy",
-                                     "effect:create", "effect:enable", "effect:disable", "effect:destroy"));
+    EXPECT_THAT(journal, ElementsAre("dying:update", "dying:late", "dying:disable", "dying:destroy", "effect:create",
+                                     "effect:enable", "effect:disable", "effect:destroy"));
     journal.clear();
     engine.Frame(Frame);
     EXPECT_TRUE(journal.empty());
@@ -185,8 +186,8 @@ TEST_F(LifecycleTest, WhatADestroyHookAddsToAnUnloadingSceneIsDestroyedWithIt) {
     journal.clear();
     engine.Scenes().UnloadSceneAsync(*scene);
     engine.Frame(Frame);
-    EXPECT_THAT(journal, ElementsAre("first:disable", "first:destroy", "late:create", "late:enable",
-                                     "late:disable", "late:destroy"));
+    EXPECT_THAT(journal, ElementsAre("first:disable", "first:destroy", "late:create", "late:enable", "late:disable",
+                                     "late:destroy"));
 }
 
 TEST_F(LifecycleTest, KeepingAnObjectDuringUpdateSkipsNoOtherComponent) {
@@ -214,8 +215,7 @@ TEST_F(LifecycleTest, SetParentNeverMovesAnObjectBetweenASceneAndADetachedTree) 
     EXPECT_EQ(child.Parent(), &detached);
     ASSERT_EQ(detached.ChildCount(), 1u);
 
-    engine.Scenes().Register("S",
-                             [&](Scene& s) { s.CreateRoot("live").AddComponent<HookRecorder>(journal, "live"); });
+    engine.Scenes().Register("S", [&](Scene& s) { s.CreateRoot("live").AddComponent<HookRecorder>(journal, "live"); });
     Scene* scene = engine.Scenes().LoadScene("S");
     GameObject& live = *scene->RootObjects()[0];
     live.SetParent(&detached);
@@ -327,5 +327,6 @@ TEST(PhysicsSteps, SixHeadlessFramesGiveExactlyFiveSteps) {
 TEST(PhysicsSteps, ALongFrameCatchesUpOnlyUpToTheCap) {
     Engine engine;
     engine.Frame(10.0);
-    EXPECT_EQ(engine.PhysicsStepCount(), static_cast<std::int64_t>(Time::MaximumDeltaTime / Time::FixedDeltaTime + 1e-9));
+    EXPECT_EQ(engine.PhysicsStepCount(),
+              static_cast<std::int64_t>(Time::MaximumDeltaTime / Time::FixedDeltaTime + 1e-9));
 }

@@ -1,5 +1,5 @@
-#include "engine/storage/AtomicFile.h"
 #include "engine/log/LogCapture.h"
+#include "engine/storage/AtomicFile.h"
 
 #include "engine/TempFolder.h"
 
@@ -112,7 +112,8 @@ void KillWriterAfter(const TempFolder& folder, std::chrono::microseconds delay) 
 
 TEST(AtomicFileCrash, AKilledWriterLeavesEveryFileWholeInOneOfItsVersions) {
     TempFolder folder;
-    for (int index = 0; index < FileCount; ++index) ASSERT_TRUE(AtomicFile::Write(FileAt(folder, index), Version("old")));
+    for (int index = 0; index < FileCount; ++index)
+        ASSERT_TRUE(AtomicFile::Write(FileAt(folder, index), Version("old")));
     const std::string oldText = Version("old");
     const std::string newText = Version("new");
     std::mt19937 random(std::random_device{}());

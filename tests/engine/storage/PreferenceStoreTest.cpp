@@ -1,6 +1,6 @@
 #include "engine/storage/PreferenceStore.h"
-#include "engine/storage/AtomicFile.h"
 #include "engine/log/LogCapture.h"
+#include "engine/storage/AtomicFile.h"
 
 #include "engine/TempFolder.h"
 

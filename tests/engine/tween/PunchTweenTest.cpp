@@ -1,6 +1,6 @@
+#include "engine/tween/PunchTween.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
-#include "engine/tween/PunchTween.h"
 #include "engine/tween/TweenScheduler.h"
 
 #include <gtest/gtest.h>

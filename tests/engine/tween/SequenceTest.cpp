@@ -57,7 +57,9 @@ TEST_F(SequenceTest, AppendedMovesStartWhereThePreviousOneLeftTheObject) {
     std::vector<float> xs;
     Sequence sequence = Tweens().CreateSequence();
     sequence.Append(Tweens().LocalMoveX(*object, 1, 0.1))
-        .Append(Tweens().LocalMoveX(*object, 3, 0.1).SetEase(Ease::Linear).OnUpdate([&] { xs.push_back(t.LocalPosition().x); }));
+        .Append(Tweens().LocalMoveX(*object, 3, 0.1).SetEase(Ease::Linear).OnUpdate([&] {
+            xs.push_back(t.LocalPosition().x);
+        }));
     Frames(12);
     ASSERT_FALSE(xs.empty());
     EXPECT_GE(xs.front(), 1.0f);

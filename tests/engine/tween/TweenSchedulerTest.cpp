@@ -53,10 +53,11 @@ TEST_F(TweenSchedulerTest, ZeroDurationLandsOnTheEndInTheNextTweensPhaseAndCompl
     std::vector<std::string> log;
     float value = 0;
     Tween tween = Tweens()
-                      .Number(2, 5, 0, [&](float v) {
-                          value = v;
-                          log.push_back("value");
-                      })
+                      .Number(2, 5, 0,
+                              [&](float v) {
+                                  value = v;
+                                  log.push_back("value");
+                              })
                       .OnComplete([&] { log.push_back("complete"); });
     EXPECT_EQ(value, 0.0f);
     EXPECT_TRUE(tween.IsActive());
@@ -116,7 +117,8 @@ TEST_F(TweenSchedulerTest, ACurveEasesTheProgress) {
         int frames;
         float expected;
     };
-    for (const Checkpoint& c : {Checkpoint{15, 1.5625f}, Checkpoint{15, 5}, Checkpoint{15, 8.4375f}, Checkpoint{15, 10}}) {
+    for (const Checkpoint& c :
+         {Checkpoint{15, 1.5625f}, Checkpoint{15, 5}, Checkpoint{15, 8.4375f}, Checkpoint{15, 10}}) {
         Frames(c.frames);
         EXPECT_NEAR(value, c.expected, 1e-4f) << c.frames;
     }
@@ -212,10 +214,10 @@ TEST_F(TweenSchedulerTest, KillWithoutCompletionStopsWhereItIsAndKillWithComplet
     for (const Case& c : {Case{false, -1, 0}, Case{true, 8, 1}}) {
         float value = -1;
         int completions = 0, updates = 0;
-        Tween tween = Tweens()
-                          .Number(0, 8, 1, [&](float v) { value = v; })
-                          .OnUpdate([&] { ++updates; })
-                          .OnComplete([&] { ++completions; });
+        Tween tween =
+            Tweens().Number(0, 8, 1, [&](float v) { value = v; }).OnUpdate([&] { ++updates; }).OnComplete([&] {
+                ++completions;
+            });
         Frames(10);
         const float before = value;
         const int updatesBefore = updates;
@@ -312,10 +314,9 @@ TEST_F(TweenSchedulerTest, AThrowingCallbackIsLoggedAndTheSchedulerCarriesOn) {
     LogCapture capture;
     float other = 0;
     int completions = 0;
-    Tweens()
-        .Number(0, 1, 0.1, [](float) {})
-        .OnUpdate([] { throw std::runtime_error("update broke"); })
-        .OnComplete([&] { ++completions; });
+    Tweens().Number(0, 1, 0.1, [](float) {}).OnUpdate([] { throw std::runtime_error("update broke"); }).OnComplete([&] {
+        ++completions;
+    });
     Tweens().Number(0, 1, 0.1, [](float) { throw std::runtime_error("setter broke"); });
     Tweens().Number(0, 1, 0.1, [&](float v) { other = v; });
     Frames(6);
@@ -327,9 +328,7 @@ TEST_F(TweenSchedulerTest, AThrowingCallbackIsLoggedAndTheSchedulerCarriesOn) {
 
 TEST_F(TweenSchedulerTest, ATweenMadeInACallbackFirstMovesInTheNextFrame) {
     float second = -1;
-    Tweens().Number(0, 1, 0, [](float) {}).OnComplete([&] {
-        Tweens().Number(0, 1, 0, [&](float v) { second = v; });
-    });
+    Tweens().Number(0, 1, 0, [](float) {}).OnComplete([&] { Tweens().Number(0, 1, 0, [&](float v) { second = v; }); });
     engine.Frame(Frame);
     EXPECT_EQ(second, -1.0f);
     engine.Frame(Frame);

@@ -18,7 +18,7 @@ constexpr Vector2 Centre{360, 640};
 constexpr double FrameTime = 1.0 / 60;
 
 class ButtonTest : public UiFixture {
-  protected:
+protected:
     ButtonTest() {
         engine.AddSystem(events);
         GameObject& object =

@@ -29,7 +29,7 @@ void ExpectPointNear(std::optional<Vector2> actual, Vector2 expected, const std:
 }
 
 class CanvasTest : public UiFixture {
-  protected:
+protected:
     CanvasTest() { painter.Clear(Background); }
 
     UIImage& Panel(GameObject& parent, const std::string& name, const Placement& placement, Color color) {
@@ -130,8 +130,7 @@ TEST_F(CanvasTest, WorldSpaceCanvasIsPlacedByItsTransformAndSeenThroughTheCamera
 
     canvas->SetRenderMode(CanvasRenderMode::ScreenSpaceOverlay); // switched at run time
     // As an overlay the 100 × 50 reference fills the screen's width: 7.2 px per unit.
-    ExpectPointNear(canvas->ScreenToCanvasPoint({616, 448}), {256 / 7.2f, 192 / 7.2f},
-                    "the same pixel on the overlay");
+    ExpectPointNear(canvas->ScreenToCanvasPoint({616, 448}), {256 / 7.2f, 192 / 7.2f}, "the same pixel on the overlay");
 }
 
 TEST_F(CanvasTest, WorldSpaceCanvasWithoutCameraConvertsNothing) {
@@ -151,8 +150,7 @@ TEST_F(CanvasTest, DrawsAnImageAtThePixelsItsRectTransformGives) {
 
 TEST_F(CanvasTest, LaterChildrenDrawOnTopAndGroupsFadeTheirBranch) {
     Panel(*canvasObject, "back", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200}, {0, 0}}, Red);
-    UIImage& front =
-        Panel(*canvasObject, "front", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {200, 200}, {0, 0}}, Blue);
+    UIImage& front = Panel(*canvasObject, "front", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {200, 200}, {0, 0}}, Blue);
     Image frame = DrawOverlay();
     EXPECT_TRUE(PixelNear(frame, 300, 640, Red)) << "left half shows only the back";
     EXPECT_TRUE(PixelNear(frame, 400, 640, Blue)) << "the later sibling covers the earlier";
@@ -163,16 +161,14 @@ TEST_F(CanvasTest, LaterChildrenDrawOnTopAndGroupsFadeTheirBranch) {
     front.GetGameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
     painter.Clear(Color::Black());
     frame = DrawOverlay();
-    EXPECT_TRUE(PixelNear(frame, 500, 640, {0, 0, 0.25f, 1}))
-        << "nested group alphas multiply: a quarter of blue";
+    EXPECT_TRUE(PixelNear(frame, 500, 640, {0, 0, 0.25f, 1})) << "nested group alphas multiply: a quarter of blue";
     EXPECT_TRUE(PixelNear(frame, 400, 640, {0.75f, 0, 0.25f, 1})) << "over the back's red";
 }
 
 TEST_F(CanvasTest, InactiveObjectsAndDisabledGraphicsAreNotDrawn) {
     UIImage& hidden =
         Panel(*canvasObject, "hidden", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {0, 0}}, Red);
-    UIImage& off =
-        Panel(*canvasObject, "off", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {0, 200}}, Red);
+    UIImage& off = Panel(*canvasObject, "off", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {0, 200}}, Red);
     hidden.GetGameObject().SetActive(false);
     off.SetEnabled(false);
     Image frame = DrawOverlay();
@@ -181,8 +177,7 @@ TEST_F(CanvasTest, InactiveObjectsAndDisabledGraphicsAreNotDrawn) {
 }
 
 TEST_F(CanvasTest, ScrollViewCutsItsContentToTheViewport) {
-    GameObject& view =
-        Element(*canvasObject, "view", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200}, {0, 0}});
+    GameObject& view = Element(*canvasObject, "view", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200}, {0, 0}});
     view.AddComponent<ScrollRect>();
     Panel(view, "content", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 600}, {0, 0}}, Red);
     Image frame = DrawOverlay();
@@ -236,8 +231,7 @@ TEST_F(CanvasTest, PartialFillsShowTheFilledPart) {
 TEST_F(CanvasTest, SpritesComeFromTheFramesSpriteCacheTintedByTheColour) {
     folder.Write("white.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
   <rect x="0" y="0" width="64" height="64" fill="#ffffff"/></svg>)");
-    UIImage& icon =
-        Panel(*canvasObject, "icon", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {128, 128}, {0, 0}}, Blue);
+    UIImage& icon = Panel(*canvasObject, "icon", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {128, 128}, {0, 0}}, Blue);
     icon.SetSprite("white");
     Image frame = DrawOverlay();
     EXPECT_TRUE(PixelNear(frame, 360, 640, Blue));
@@ -262,8 +256,7 @@ TEST_F(CanvasTest, WorldSpaceCanvasDrawsThroughTheFramesCamera) {
     Image frame = painter.ReadPixels();
     auto bounds = LitBounds(frame, {0, 0, 720, 1280}, [](Pixel p) { return p.r > 200; });
     ASSERT_TRUE(bounds);
-    EXPECT_EQ(*bounds, (Rect{424, 576, 128, 128}))
-        << "one world unit square centred one unit right of centre";
+    EXPECT_EQ(*bounds, (Rect{424, 576, 128, 128})) << "one world unit square centred one unit right of centre";
 }
 
 TEST_F(CanvasTest, TextScalesWithTheCanvasAndTypesCharacterByCharacter) {

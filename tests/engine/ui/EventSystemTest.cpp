@@ -36,7 +36,7 @@ class Recorder : public Component,
                  public IPointerEnterHandler,
                  public IPointerExitHandler,
                  public IPointerClickHandler {
-  public:
+public:
     explicit Recorder(Journal& journal) : _journal(journal) {}
     void OnPointerDown(const PointerEventData&) override { Write("down"); }
     void OnPointerUp(const PointerEventData&) override { Write("up"); }
@@ -44,13 +44,13 @@ class Recorder : public Component,
     void OnPointerExit(const PointerEventData&) override { Write("exit"); }
     void OnPointerClick(const PointerEventData&) override { Write("click"); }
 
-  private:
+private:
     void Write(const char* what) { _journal.push_back(GetGameObject().Name() + ":" + what); }
     Journal& _journal;
 };
 
 class DragRecorder : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
-  public:
+public:
     explicit DragRecorder(Journal& journal) : _journal(journal) {}
     void OnBeginDrag(const PointerEventData&) override { _journal.push_back("begin drag"); }
     void OnDrag(const PointerEventData& e) override {
@@ -58,24 +58,23 @@ class DragRecorder : public Component, public IBeginDragHandler, public IDragHan
     }
     void OnEndDrag(const PointerEventData&) override { _journal.push_back("end drag"); }
 
-  private:
+private:
     Journal& _journal;
 };
 
 class Thrower : public Component, public IPointerDownHandler {
-  public:
+public:
     void OnPointerDown(const PointerEventData&) override { throw std::runtime_error("broken handler"); }
 };
 
 class EventSystemTest : public UiFixture {
-  protected:
+protected:
     EventSystemTest() { engine.AddSystem(events); }
     ~EventSystemTest() override { engine.RemoveSystem(events); }
 
     // A raycast-target image at a centred rectangle (canvas units = pixels on this screen).
     GameObject& Target(GameObject& parent, const std::string& name, Vector2 size, Vector2 position) {
-        GameObject& object =
-            Element(parent, name, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position});
+        GameObject& object = Element(parent, name, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position});
         object.AddComponent<UIImage>();
         return object;
     }
@@ -118,8 +117,7 @@ TEST_F(EventSystemTest, EventsBubbleToTheNearestAncestorWithAHandler) {
     GameObject& label = Element(button, "label", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     label.AddComponent<Text>().SetText("Play");
     Tap(Centre);
-    EXPECT_THAT(journal,
-                ElementsAre("button:enter", "button:down", "button:up", "button:click", "button:exit"));
+    EXPECT_THAT(journal, ElementsAre("button:enter", "button:down", "button:up", "button:click", "button:exit"));
     EXPECT_EQ(events.RaycastAll(Centre)[0].Object, &label) << "the text itself is the front-most hit";
 }
 
@@ -141,8 +139,7 @@ TEST_F(EventSystemTest, OverlayCanvasesComeBeforeWorldOnesAndHigherLayersFirst) 
     Target(higherOrder.GetGameObject(), "layer 1 order 50", {100, 100}, {0, 0});
 
     std::vector<std::string> names;
-    for (const RaycastResult& hit : events.RaycastAll(Centre))
-        names.push_back(hit.Object->Name());
+    for (const RaycastResult& hit : events.RaycastAll(Centre)) names.push_back(hit.Object->Name());
     EXPECT_THAT(names, ElementsAre("overlay high", "layer 1 order 50", "overlay low", "in world"));
 }
 
@@ -196,8 +193,7 @@ TEST_F(EventSystemTest, CanvasGroupsBlockOrPassTheRay) {
     group.SetInteractable(true);
     group.SetBlocksRaycasts(false);
     Touch(TouchPhase::Began, Centre);
-    EXPECT_THAT(journal, ElementsAre("back:enter", "back:down"))
-        << "a group that does not block lets it through";
+    EXPECT_THAT(journal, ElementsAre("back:enter", "back:down")) << "a group that does not block lets it through";
     Touch(TouchPhase::Ended, Centre);
 
     journal.clear();
@@ -260,7 +256,7 @@ namespace {
 
 // Destroys its own object when clicked, as a close button does with its panel.
 class SelfDestroyer : public Component, public IPointerClickHandler {
-  public:
+public:
     void OnPointerClick(const PointerEventData&) override { GetEngine()->Destroy(GetGameObject()); }
 };
 

@@ -12,14 +12,13 @@ using namespace engine::testing;
 namespace {
 
 class LayoutGroupTest : public UiFixture {
-  protected:
+protected:
     // A 400 × 300 panel whose lower-left corner is the canvas centre: canvas points inside it read
     // as offsets from that corner.
     GameObject& Panel() {
         return Element(*canvasObject, "panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 300}, {0, 0}});
     }
-    static GameObject& Child(GameObject& parent, const std::string& name, Vector2 size,
-                             Vector2 pivot = {0.5f, 0.5f}) {
+    static GameObject& Child(GameObject& parent, const std::string& name, Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
         return Element(parent, name, {{0.5f, 0.5f}, {0.5f, 0.5f}, pivot, size, {0, 0}});
     }
     // Upper-left corner of a child in the panel's frame (x right, y up from the panel's bottom).
@@ -75,8 +74,7 @@ TEST_F(LayoutGroupTest, GridFillsRowsWithAsManyCellsAsFit) {
     grid.SetSpacing({20, 10});
     grid.SetPadding({10, 0, 0, 0});
     std::vector<GameObject*> cells;
-    for (int i = 0; i < 4; ++i)
-        cells.push_back(&Child(panel, "cell", {7, 7}));
+    for (int i = 0; i < 4; ++i) cells.push_back(&Child(panel, "cell", {7, 7}));
     LayoutRebuilder::ForceRebuildLayoutImmediate(RectOf(panel));
 
     // 390 units of width hold (390 + 20) / 140 = 2 whole cells... and a bit: three columns need 400.

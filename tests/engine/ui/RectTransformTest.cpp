@@ -64,8 +64,7 @@ TEST_F(RectTransformTest, AnchorsAndPivotsPlaceTheRectangleOnTwoPhoneShapes) {
     for (const Case& c : cases) {
         GameObject& element = Element(*canvasObject, c.name, c.placement);
         SetScreen(720, 1280);
-        ExpectRectNear(ScreenRect(RectOf(element)), c.onReferenceScreen,
-                       std::string(c.name) + " on 720 x 1280");
+        ExpectRectNear(ScreenRect(RectOf(element)), c.onReferenceScreen, std::string(c.name) + " on 720 x 1280");
         SetScreen(1080, 2400);
         ExpectRectNear(ScreenRect(RectOf(element)), c.onTallScreen, std::string(c.name) + " on 1080 x 2400");
     }
@@ -73,14 +72,12 @@ TEST_F(RectTransformTest, AnchorsAndPivotsPlaceTheRectangleOnTwoPhoneShapes) {
 
 TEST_F(RectTransformTest, ChildrenFollowTheirParentsRectangle) {
     SetScreen(720, 1280);
-    GameObject& panel =
-        Element(*canvasObject, "panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200}, {-200, -100}});
+    GameObject& panel = Element(*canvasObject, "panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200}, {-200, -100}});
     GameObject& inner = Element(panel, "inner", {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {-10, -10}, {0, 0}});
     ExpectRectNear(ScreenRect(RectOf(inner)), {165, 545, 190, 190}, "left half of the panel, 5 units inside");
 
     RectOf(panel).SetSizeDelta({600, 200});
-    ExpectRectNear(ScreenRect(RectOf(inner)), {165, 545, 290, 190},
-                   "the stretched half grows with its parent");
+    ExpectRectNear(ScreenRect(RectOf(inner)), {165, 545, 290, 190}, "the stretched half grows with its parent");
     EXPECT_NEAR(RectOf(inner).Size().x, 290, Tolerance);
 }
 
@@ -117,8 +114,7 @@ TEST_F(RectTransformTest, OffsetsMoveOneCornerAndKeepTheOther) {
 }
 
 TEST_F(RectTransformTest, MovesOfTheTransformBecomeMovesOfTheAnchoredPosition) {
-    GameObject& knob =
-        Element(*canvasObject, "knob", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {50, 50}, {40, 0}});
+    GameObject& knob = Element(*canvasObject, "knob", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {50, 50}, {40, 0}});
     RectTransform& rect = RectOf(knob);
     Transform& transform = knob.GetTransform();
     EXPECT_EQ(transform.LocalPosition(), Vector2(-320, 0)) << "pivot relative to the canvas centre";
@@ -132,12 +128,10 @@ TEST_F(RectTransformTest, MovesOfTheTransformBecomeMovesOfTheAnchoredPosition) {
 }
 
 TEST_F(RectTransformTest, LocalPointsRoundTripThroughRotationAndScale) {
-    GameObject& ring =
-        Element(*canvasObject, "ring", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200}, {100, 0}});
+    GameObject& ring = Element(*canvasObject, "ring", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200}, {100, 0}});
     ring.GetTransform().SetLocalRotation(90);
     ring.GetTransform().SetLocalScale({2, 2});
-    GameObject& button =
-        Element(ring, "button", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {20, 20}, {0, 50}});
+    GameObject& button = Element(ring, "button", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {20, 20}, {0, 50}});
 
     Vector2 canvasPoint = RectOf(button).LocalToCanvasPoint({0, 0});
     EXPECT_NEAR(canvasPoint.x, 0, Tolerance) << "50 up, doubled and turned a quarter left: 100 to the left";

@@ -9,10 +9,9 @@ using namespace engine::testing;
 namespace {
 
 class ScrollRectTest : public UiFixture {
-  protected:
+protected:
     ScrollRectTest() {
-        view =
-            &Element(*canvasObject, "view", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200}, {0, 0}});
+        view = &Element(*canvasObject, "view", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200}, {0, 0}});
         view->AddComponent<UIImage>();
         scroll = &view->AddComponent<ScrollRect>();
         // 600 tall, hanging from the viewport's top edge.
@@ -46,8 +45,7 @@ TEST_F(ScrollRectTest, DraggingMovesTheContentAlongItsAxisAndStopsAtItsEnds) {
     };
     for (const Step& s : steps) {
         Drag(s.from, s.to);
-        EXPECT_EQ(content->AnchoredPosition(), Vector2(0, s.expectedY))
-            << s.name << " (x stays: vertical only)";
+        EXPECT_EQ(content->AnchoredPosition(), Vector2(0, s.expectedY)) << s.name << " (x stays: vertical only)";
     }
 }
 

@@ -14,11 +14,11 @@ using ::testing::ElementsAre;
 namespace {
 
 class ToggleTest : public UiFixture {
-  protected:
+protected:
     ToggleTest() {
         engine.AddSystem(events);
-        GameObject& object = Element(*canvasObject, "toggle",
-                                     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {0, 300}});
+        GameObject& object =
+            Element(*canvasObject, "toggle", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {0, 300}});
         object.AddComponent<UIImage>();
         toggle = &object.AddComponent<Toggle>();
         GameObject& check = Element(object, "check", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {0, 0}});

@@ -23,7 +23,7 @@ struct Placement {
 
 /// An engine with one loaded scene holding an overlay canvas on a 720 × 1280 screen.
 class UiFixture : public ::testing::Test {
-  protected:
+protected:
     UiFixture() {
         engine.Scenes().Register("S", [](Scene& s) { s.CreateRoot("Canvas"); });
         scene = engine.Scenes().LoadScene("S");

@@ -13,10 +13,9 @@ namespace {
 constexpr double FrameTime = 1.0 / 60;
 
 class UiTweensTest : public UiFixture {
-  protected:
+protected:
     void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine.Frame(FrameTime);
+        for (int i = 0; i < n; ++i) engine.Frame(FrameTime);
     }
 };
 
