@@ -27,9 +27,9 @@ template <class T> std::shared_ptr<DI::SingletonResolver> Owned(std::shared_ptr<
     return std::make_shared<DI::SingletonResolver>(std::move(instance), std::vector{DI::Type::Of<T>()});
 }
 
-/// A component of the template: its object owns it, the container only refers to it.
+/// A component of the template: its object owns it, the container refers to it while it lives.
 template <class T> std::shared_ptr<DI::SingletonResolver> Referenced(T& instance) {
-    return std::make_shared<DI::SingletonResolver>(&instance, std::vector{DI::Type::Of<T>()});
+    return std::make_shared<DI::SingletonResolver>(instance.template GetWeakAs<T>(), std::vector{DI::Type::Of<T>()});
 }
 
 } // namespace
