@@ -37,6 +37,10 @@ template <class T> std::shared_ptr<DI::SingletonResolver> Referenced(T& instance
 void AppInstaller::AutoInitialize(engine::Engine& engine) {
     auto root = std::make_shared<DI::Container>("Root");
     DI::DICore::SetRoot(root);
+    // The root lasts as long as this engine's run: the components it refers to go with the engine.
+    engine.OnShutdown.Add([set = std::weak_ptr<DI::Container>(root)](engine::Engine&) {
+        if (DI::DICore::Root() == set.lock()) DI::DICore::SetRoot(nullptr);
+    });
     auto loan = DI::GameObjectContainer::TempSetContainer(root, true);
     engine::GameObject* app = nullptr;
     try {
