@@ -211,6 +211,7 @@ void Engine::Shutdown() {
     _routines.Clear();
     _invocations.Clear();
     _tweens.Clear();
+    OnShutdown.Invoke(*this);
 }
 
 } // namespace engine

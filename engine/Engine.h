@@ -111,8 +111,11 @@ public:
 
     void Quit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
-    /// Unloads every scene (OnDisable, OnDestroy) and ends every routine and tween.
+    /// Unloads every scene (OnDisable, OnDestroy) and ends every routine and tween, then raises
+    /// OnShutdown. Once per engine; the destructor shuts down an engine still running.
     void Shutdown();
+    /// Raised by Shutdown once nothing of the run is left, for what outlives the engine to let go.
+    Event<Engine&> OnShutdown;
 
 private:
     friend class Lifecycle;

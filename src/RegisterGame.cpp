@@ -31,6 +31,10 @@
 #include "Scenes/OneShotSoundTemplate.h"
 #include "Scenes/StartScreenScene.h"
 #include "UI/SceneNavigatorCustomButtonUI.h"
+#include "UI/Settings/SetJoistick.h"
+#include "UI/Settings/SetMusic.h"
+#include "UI/Settings/SetSound.h"
+#include "UI/Settings/SetVibration.h"
 #include "UI/Settings/SettingSetBase.h"
 
 #include "engine/Engine.h"
@@ -48,6 +52,11 @@ void RegisterInjectables() {
     InjectableClass::Register<GameSettingHandler, engine::Component>().Method("Initialize",
                                                                               &GameSettingHandler::Initialize);
     InjectableClass::Register<SettingSetBase, engine::Component>().Method("Initialized", &SettingSetBase::Initialized);
+    // Each toggle class inherits its base's method, so a pass injects a toggle once for either class.
+    InjectableClass::Register<SetSound, engine::Component>();
+    InjectableClass::Register<SetMusic, engine::Component>();
+    InjectableClass::Register<SetVibration, engine::Component>();
+    InjectableClass::Register<SetJoistick, engine::Component>();
 }
 
 void RegisterAssetTypes(engine::AssetCache& assets) {

@@ -27,9 +27,9 @@ template <class T> std::shared_ptr<DI::SingletonResolver> Owned(std::shared_ptr<
     return std::make_shared<DI::SingletonResolver>(std::move(instance), std::vector{DI::Type::Of<T>()});
 }
 
-/// A component of the template: its object owns it, the container only refers to it.
+/// A component of the template: its object owns it, the container refers to it while it lives.
 template <class T> std::shared_ptr<DI::SingletonResolver> Referenced(T& instance) {
-    return std::make_shared<DI::SingletonResolver>(&instance, std::vector{DI::Type::Of<T>()});
+    return std::make_shared<DI::SingletonResolver>(instance.template GetWeakAs<T>(), std::vector{DI::Type::Of<T>()});
 }
 
 } // namespace
@@ -37,6 +37,10 @@ template <class T> std::shared_ptr<DI::SingletonResolver> Referenced(T& instance
 void AppInstaller::AutoInitialize(engine::Engine& engine) {
     auto root = std::make_shared<DI::Container>("Root");
     DI::DICore::SetRoot(root);
+    // The root lasts as long as this engine's run: the components it refers to go with the engine.
+    engine.OnShutdown.Add([set = std::weak_ptr<DI::Container>(root)](engine::Engine&) {
+        if (DI::DICore::Root() == set.lock()) DI::DICore::SetRoot(nullptr);
+    });
     auto loan = DI::GameObjectContainer::TempSetContainer(root, true);
     engine::GameObject* app = nullptr;
     try {

@@ -69,6 +69,16 @@ TEST_F(AppInstallerTest, TheRootHoldsTheNineServicesAndScenesSeeTheSameInstances
     EXPECT_EQ(EssenceReader::Seen, 7);
 }
 
+TEST_F(AppInstallerTest, TheRootIsClearedWhenTheEngineShutsDown) {
+    Boot();
+    ASSERT_TRUE(DI::DICore::Root());
+    std::weak_ptr<DI::Container> root = DI::DICore::Root();
+    application.reset();
+    engine->Shutdown();
+    EXPECT_FALSE(DI::DICore::Root());
+    EXPECT_TRUE(root.expired()) << "nothing else keeps the run's services";
+}
+
 TEST_F(AppInstallerTest, ASecondStartGivesTheSavedEssenceToTheFirstScene) {
     WriteData("V1/InventorySystem.json", R"({"TemporaryEssence":0,"DreamEssenceCount":250})");
     RegisterReaderScene(*engine);

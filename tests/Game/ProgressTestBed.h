@@ -53,8 +53,13 @@ protected:
     /// Makes `instance` resolvable as T (the container only refers to it).
     template <class T> void Provide(T& instance) {
         DI::ContainerBuilder builder;
-        builder.Add(std::make_shared<DI::SingletonResolver>(&instance, std::vector{DI::Type::Of<T>()}));
+        builder.Add(std::make_shared<DI::SingletonResolver>(Referring(instance), std::vector{DI::Type::Of<T>()}));
         builder.Build(container);
+    }
+    template <class T> static auto Referring(T& instance) {
+        if constexpr (std::is_base_of_v<engine::Component, T>) return instance.template GetWeakAs<T>();
+        // The test outlives its container, so a plain object may be lent without an owner.
+        else return std::shared_ptr<T>(std::shared_ptr<void>(), &instance);
     }
     void Inject(engine::Component& component) { DI::InjectorUtils::Inject(container, component); }
 

@@ -23,11 +23,22 @@ void Container::Extend(ResolverMap resolvers, std::shared_ptr<engine::IDisposabl
     _disposables.push_back(std::move(disposable));
 }
 
+namespace {
+
+// A resolver whose object is gone (a referred component that was deleted) resolves nothing.
+std::optional<ObjectRef> ObjectOf(IResolver& resolver, const Type& type, Container& container) {
+    ObjectRef obj = resolver.Resolve(type, container);
+    if (obj.IsNull()) return std::nullopt;
+    return obj;
+}
+
+} // namespace
+
 std::optional<ObjectRef> Container::TryResolve(const Type& type) {
     if (type == Type::Of<Container>()) return ObjectRef::To(*this);
-    if (auto resolver = TryGetResolver(type)) return resolver->Resolve(type, *this);
+    if (auto resolver = TryGetResolver(type)) return ObjectOf(*resolver, type, *this);
     if (type.IsConstructedGenericType()) {
-        if (auto resolver = TryGetResolver(type.GenericTypeDefinition())) return resolver->Resolve(type, *this);
+        if (auto resolver = TryGetResolver(type.GenericTypeDefinition())) return ObjectOf(*resolver, type, *this);
     }
     return std::nullopt;
 }

@@ -45,7 +45,8 @@ public:
 
     /// The instance for `type`: this container when `type` is Container; else what the last registration
     /// of `type` resolves; else, for a constructed generic type, what the last registration of its generic
-    /// definition resolves when asked with `type` itself; else nothing. Errors of a resolver propagate.
+    /// definition resolves when asked with `type` itself; else nothing. A registration whose object no
+    /// longer exists resolves nothing. Errors of a resolver propagate.
     std::optional<ObjectRef> TryResolve(const Type& type);
     /// The last registration of `type`, or null.
     std::shared_ptr<IResolver> TryGetResolver(const Type& type) const;

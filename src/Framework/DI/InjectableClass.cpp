@@ -12,8 +12,9 @@ std::string ConstructorName(const std::string& className) {
 
 } // namespace
 
-InjectableClass::InjectableClass(Type cls, Type base, BaseCast fromBase)
-    : _class(cls), _base(base), _fromBase(fromBase) {}
+InjectableClass::InjectableClass(Type cls, Type base, const Identity& identity)
+    : _class(cls), _base(base), _fromBase(identity.FromBase), _throwPointer(identity.ThrowPointer),
+      _catchesPointer(identity.CatchesPointer) {}
 
 const std::deque<InjectableClass>& InjectableClass::All() { return Entries(); }
 
@@ -37,14 +38,14 @@ std::deque<InjectableClass>& InjectableClass::Entries() {
     return entries;
 }
 
-InjectableClass& InjectableClass::Renew(Type cls, Type base, BaseCast fromBase) {
+InjectableClass& InjectableClass::Renew(Type cls, Type base, const Identity& identity) {
     for (InjectableClass& entry : Entries()) {
         if (entry._class == cls) {
-            entry = InjectableClass(cls, base, fromBase);
+            entry = InjectableClass(cls, base, identity);
             return entry;
         }
     }
-    Entries().push_back(InjectableClass(cls, base, fromBase));
+    Entries().push_back(InjectableClass(cls, base, identity));
     return Entries().back();
 }
 

@@ -19,8 +19,9 @@ class Container;
 
 /// The registry of inject-marked methods, and one entry of it: a class, how to tell that an object is
 /// an instance of it, and its own inject methods (not inherited ones: each base registers its own, and
-/// injecting an object runs the methods of every registered class it is an instance of). The game lists
-/// its classes once, in RegisterGame():
+/// injecting an object runs the methods of every registered class it is an instance of). A class that
+/// only inherits its methods is registered too, so that the injection scan takes it (DerivesFrom tells
+/// what it inherits). The game lists its classes once, in RegisterGame():
 ///
 ///     DI::InjectableClass::Register<Game::Gate, engine::Component>().Method("Initialize", &Game::Gate::Initialize);
 ///     DI::InjectableClass::Register<Game::ArrowTower, engine::Component>();   // inherits its methods only
@@ -72,6 +73,9 @@ public:
     const std::vector<InjectMethod>& Methods() const { return _methods; }
     /// The address of `obj`'s part of this class, or null when `obj` is not an instance of it.
     void* InstanceOf(const ObjectRef& obj) const;
+    /// Whether this class is `other`'s class or derives from it publicly and unambiguously, and so
+    /// inherits its inject methods.
+    bool DerivesFrom(const InjectableClass& other) const { return other._catchesPointer(_throwPointer); }
     bool IsInstance(const ObjectRef& obj) const { return InstanceOf(obj) != nullptr; }
     bool HasConstructor() const { return static_cast<bool>(_constructor); }
     /// A new instance made with the inject constructor; throws std::runtime_error "Could not resolve ..."
@@ -80,12 +84,20 @@ public:
 
 private:
     using BaseCast = void* (*)(void*);
+    using PointerThrow = void (*)();
+    using PointerCatch = bool (*)(PointerThrow);
+    /// How the class is told apart: a cast from its base, and the pointer it throws and catches.
+    struct Identity {
+        BaseCast FromBase;
+        PointerThrow ThrowPointer;
+        PointerCatch CatchesPointer;
+    };
     using Constructing =
         std::function<std::shared_ptr<void>(Container&, const std::string& className, const std::string& name)>;
 
-    InjectableClass(Type cls, Type base, BaseCast fromBase);
+    InjectableClass(Type cls, Type base, const Identity& identity);
     static std::deque<InjectableClass>& Entries();
-    static InjectableClass& Renew(Type cls, Type base, BaseCast fromBase);
+    static InjectableClass& Renew(Type cls, Type base, const Identity& identity);
     template <class... Params>
     static std::tuple<Params...> FillArgs(Container& container, const std::string& className, const std::string& name) {
         return InjectorUtils::FillArgs<Params...>(container, className, name);
@@ -94,6 +106,8 @@ private:
     Type _class;
     Type _base;
     BaseCast _fromBase;
+    PointerThrow _throwPointer;
+    PointerCatch _catchesPointer;
     std::vector<InjectMethod> _methods;
     Constructing _constructor;
 };
@@ -101,11 +115,25 @@ private:
 template <class T, class Base> InjectableClass::Registration<T> InjectableClass::Register() {
     static_assert(std::is_same_v<T, Base> || (std::is_polymorphic_v<Base> && std::is_base_of_v<Base, T>),
                   "A class is injected as itself or through one of its polymorphic bases");
-    BaseCast fromBase = [](void* base) -> void* {
+    Identity identity;
+    identity.FromBase = [](void* base) -> void* {
         if constexpr (std::is_same_v<T, Base>) return base;
         else return dynamic_cast<T*>(static_cast<Base*>(base));
     };
-    return Registration<T>(Renew(Type::Of<T>(), Type::Of<Base>(), fromBase));
+    // C++ cannot list a class's bases at run time, but a handler for A* catches a thrown B* exactly when
+    // B is A or derives from it publicly and unambiguously: that is how a class learns what it inherits.
+    identity.ThrowPointer = [] { throw static_cast<T*>(nullptr); };
+    identity.CatchesPointer = [](PointerThrow thrower) {
+        try {
+            thrower();
+        } catch (T*) {
+            return true;
+        } catch (...) {
+            return false;
+        }
+        return false;
+    };
+    return Registration<T>(Renew(Type::Of<T>(), Type::Of<Base>(), identity));
 }
 
 template <class T>

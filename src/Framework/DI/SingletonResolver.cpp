@@ -12,6 +12,7 @@ SingletonResolver::SingletonResolver(Type type, std::vector<Type> contracts) {
 }
 
 ObjectRef SingletonResolver::Resolve(const Type&, Container& container) {
+    if (ReferredObjectIsGone()) return {};
     if (!_obj.IsNull()) return _obj;
     if (_toInstantiate.IsNull()) throw std::runtime_error("Resolver was not initialized");
     try {
@@ -25,6 +26,7 @@ ObjectRef SingletonResolver::Resolve(const Type&, Container& container) {
 }
 
 void SingletonResolver::Dispose() {
+    if (ReferredObjectIsGone()) return;
     if (engine::IDisposable* disposable = _obj.Class.AsDisposable(_obj.Address)) disposable->Dispose();
 }
 

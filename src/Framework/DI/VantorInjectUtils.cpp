@@ -7,19 +7,45 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+#include <fmt/format.h>
+
+#include <memory>
+#include <stdexcept>
+
 namespace DI {
+
+namespace {
+
+// Own inject methods, or ones inherited from any registered base.
+bool HasInjectMethods(const InjectableClass& entry) {
+    if (!entry.Methods().empty()) return true;
+    for (const InjectableClass& other : InjectableClass::All())
+        if (!other.Methods().empty() && entry.DerivesFrom(other)) return true;
+    return false;
+}
+
+} // namespace
 
 std::vector<Type> VantorInjectUtils::_injectableTypes;
 std::vector<engine::Component*> VantorInjectUtils::_buffer;
+bool VantorInjectUtils::_injecting = false;
 
 void VantorInjectUtils::Scan() {
     _injectableTypes.clear();
     const Type component = Type::Of<engine::Component>();
     for (const InjectableClass& entry : InjectableClass::All())
-        if (entry.Base() == component && !entry.Methods().empty()) _injectableTypes.push_back(entry.Class());
+        if (entry.Base() == component && HasInjectMethods(entry)) _injectableTypes.push_back(entry.Class());
 }
 
 void VantorInjectUtils::InjectRoot(Container& container, engine::GameObject& object) {
+    // The outer pass is still walking _buffer: a nested pass would refill it under its feet and inject
+    // the outer components again, and again, until the stack runs out.
+    if (_injecting)
+        throw std::logic_error(
+            fmt::format("Injecting '{}' refused: an injection pass is already running", object.Name()));
+    _injecting = true;
+    // Cleared however the pass ends.
+    std::unique_ptr<bool, decltype([](bool* running) { *running = false; })> pass(&_injecting);
     for (const Type& type : _injectableTypes) {
         const InjectableClass* entry = InjectableClass::Find(type);
         if (!entry) continue;

@@ -6,6 +6,8 @@
 #include "engine/schedule/Wait.h"
 #include "engine/ui/UIImage.h"
 
+#include <memory>
+
 void CustomButtonAnimation::OnCreate() {
     engine::GameObject& object = GetGameObject();
     if (auto* animator = object.GetComponent<engine::Animator>()) {
@@ -18,12 +20,7 @@ void CustomButtonAnimation::OnCreate() {
     if (auto* image = object.GetComponent<engine::UIImage>()) _interactibleImage = image->GetWeakAs<engine::UIImage>();
 }
 
-void CustomButtonAnimation::OnDisable() {
-    _isPressed = false;
-    // Still enabled here means the object itself went inactive (or is going away): the engine ends
-    // its routines, so the click this cooldown was waiting for will never come.
-    if (IsEnabled()) _isCooldown = false;
-}
+void CustomButtonAnimation::OnDisable() { _isPressed = false; }
 
 void CustomButtonAnimation::OnPointerDown(const engine::PointerEventData&) {
     if (_isPressed || _isCooldown) return;
@@ -52,10 +49,16 @@ void CustomButtonAnimation::OnPointerExit(const engine::PointerEventData&) {
 }
 
 engine::Routine CustomButtonAnimation::ClickAfterCooldown() {
+    // However the routine ends, the cooldown ends with it: also when its object goes inactive while
+    // the button is already disabled, which runs no second OnDisable, so nothing else would clear it.
+    auto endCooldown = [button = GetWeakAs<CustomButtonAnimation>()](bool* cooling) {
+        if (button) *cooling = false;
+    };
+    std::unique_ptr<bool, decltype(endCooldown)> cooldown(&_isCooldown, endCooldown);
     // A routine never resumes in the frame it began waiting, so even a cooldown of 0 clicks on a
     // later frame than the release.
     co_await engine::Wait::RealSeconds(_cooldown);
-    _isCooldown = false;
+    cooldown.reset(); // idle again before the handlers run
     _onClick.Invoke();
 }
 

@@ -40,7 +40,8 @@ public:
 
     /// Between a press and its release or cancel.
     bool IsPressed() const { return _isPressed; }
-    /// Between a release and its click.
+    /// Between a release and its click, or until the wait for it ends otherwise: its object going
+    /// inactive stops the wait and loses the click.
     bool IsCoolingDown() const { return _isCooldown; }
 
     /// Idle: plays "Pressed" and becomes Pressed. Otherwise nothing.
@@ -54,9 +55,8 @@ public:
 protected:
     /// Takes the animator and the pointer-catching image of its own object.
     void OnCreate() override;
-    /// A hidden button forgets its press, and, when its object went inactive (which ends the
-    /// cooldown's routine and loses the pending click), its cooldown too, so that it works again
-    /// when shown.
+    /// A hidden button forgets its press; its cooldown ends with the routine that waits it out, so a
+    /// button hidden during it works again when shown.
     void OnDisable() override;
 
     /// The image on its own object that catches the pointer; null when there is none.

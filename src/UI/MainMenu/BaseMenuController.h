@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Weak.h"
 
 #include <vector>
 
@@ -9,7 +10,8 @@ struct MenuPageTag;
 
 /// Keeps a stack of the pages opened so far, among the pages on its own object and below it:
 /// opening a page hides the one on top and shows the new one, going back hides the top and shows
-/// the one below. Shows nothing until something opens a page.
+/// the one below. Shows nothing until something opens a page. A page deleted meanwhile leaves both
+/// lists.
 class BaseMenuController : public engine::Component {
 public:
     /// Shows the first collected page tagged `pageTag` (identity) on top of the stack, after hiding
@@ -21,10 +23,10 @@ public:
     /// changed, when fewer than two pages are open.
     virtual BaseMenuPage* GoBack();
 
-    /// The pages collected at creation, in hierarchy order.
-    const std::vector<BaseMenuPage*>& MenuPages() const { return _menuPages; }
-    /// The open pages, bottom first; the last one is shown.
-    const std::vector<BaseMenuPage*>& OpenPages() const { return _openPages; }
+    /// The pages collected at creation that still exist, in hierarchy order.
+    std::vector<BaseMenuPage*> MenuPages() const;
+    /// The open pages that still exist, bottom first; the last one is shown.
+    std::vector<BaseMenuPage*> OpenPages() const;
 
 protected:
     /// Collects every page on this object and below it (inactive ones included) and hides them all.
@@ -32,9 +34,11 @@ protected:
 
 private:
     BaseMenuPage* GetMenuPage(const MenuPageTag* tag) const;
+    void DropDeletedPages();
     void CloseAllOpenPages();
     void HideAll();
 
-    std::vector<BaseMenuPage*> _menuPages;
-    std::vector<BaseMenuPage*> _openPages;
+    // Pages live on objects of their own, which the scene may delete between two frames.
+    std::vector<engine::Weak<BaseMenuPage>> _menuPages;
+    std::vector<engine::Weak<BaseMenuPage>> _openPages;
 };

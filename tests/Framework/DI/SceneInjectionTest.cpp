@@ -54,7 +54,45 @@ public:
     void Initialize(Wallet&) { ++OwnInjections; }
 };
 
+/// Only inherits Reader's method.
+class InheritingReader : public Reader {};
+
 class Bystander : public Component {};
+
+/// Starts a second pass over its own object from inside its inject method.
+class Reinjector : public Component {
+public:
+    bool Returned = false;
+    void Initialize(DI::Container& container) {
+        DI::VantorInjectUtils::InjectRoot(container, GetGameObject());
+        Returned = true;
+    }
+};
+
+/// A scene service that is a component, counting its disposals across its deletion.
+class Lamp : public Component, public engine::IDisposable {
+public:
+    static inline int Disposals = 0;
+    void Dispose() override { ++Disposals; }
+};
+
+class LampUser : public Component {
+public:
+    Lamp* Received = nullptr;
+    void Initialize(Lamp& lamp) { Received = &lamp; }
+};
+
+/// Registers a lamp of another object, as a match installer registers the scene's components.
+class LampInstaller : public Component, public DI::IInstaller {
+public:
+    explicit LampInstaller(Lamp& lamp) : _lamp(lamp.GetWeakAs<Lamp>()) {}
+    void Install(DI::ContainerBuilder& builder) override {
+        builder.Add(std::make_shared<DI::SingletonResolver>(_lamp, std::vector{DI::Type::Of<Lamp>()}));
+    }
+
+private:
+    engine::Weak<Lamp> _lamp;
+};
 
 class WalletInstaller : public Component, public DI::IInstaller {
 public:
@@ -78,6 +116,9 @@ protected:
         journal = &lines;
         DI::InjectableClass::Register<Reader, Component>().Method("Initialize", &Reader::Initialize);
         DI::InjectableClass::Register<SpecialReader, Component>().Method("Initialize", &SpecialReader::Initialize);
+        DI::InjectableClass::Register<InheritingReader, Component>();
+        DI::InjectableClass::Register<Reinjector, Component>().Method("Initialize", &Reinjector::Initialize);
+        DI::InjectableClass::Register<LampUser, Component>().Method("Initialize", &LampUser::Initialize);
         DI::VantorInjectUtils::Scan();
         root = std::make_shared<DI::Container>("Root");
         auto rootWallet = std::make_shared<Wallet>(Wallet{"root"});
@@ -128,6 +169,59 @@ TEST_F(SceneInjectionTest, AClassAndItsBaseWithInjectMethodsAreInjectedOncePerQu
     // Two qualifying classes, and each pass runs both methods.
     EXPECT_EQ(special->Injections, 2);
     EXPECT_EQ(special->OwnInjections, 2);
+}
+
+TEST_F(SceneInjectionTest, AClassThatOnlyInheritsAnInjectMethodQualifiesToo) {
+    engine.Scenes().Register("Match", [](Scene& s) {
+        s.CreateRoot("inheriting").AddComponent<InheritingReader>();
+        s.CreateRoot("container").AddComponent<DI::SceneContainer>();
+    });
+    Scene* scene = engine.Scenes().LoadScene("Match");
+    EXPECT_EQ(scene->RootObjects()[0]->GetComponent<InheritingReader>()->Injections, 2);
+}
+
+TEST_F(SceneInjectionTest, APassStartedFromInsideAnInjectMethodIsRefusedAndLogged) {
+    engine.Scenes().Register("Match", [](Scene& s) {
+        s.CreateRoot("nested").AddComponent<Reinjector>();
+        s.CreateRoot("reader").AddComponent<Reader>();
+        s.CreateRoot("container").AddComponent<DI::SceneContainer>();
+    });
+    LogCapture log;
+    Scene* scene = engine.Scenes().LoadScene("Match");
+    EXPECT_TRUE(log.Contains(LogLevel::Exception, "Injecting 'nested' refused"));
+    EXPECT_FALSE(scene->RootObjects()[0]->GetComponent<Reinjector>()->Returned);
+    EXPECT_EQ(scene->RootObjects()[1]->GetComponent<Reader>()->Injections, 1) << "the outer pass goes on";
+
+    // Once the pass is over, a spawner may start one again.
+    GameObject& spawned = scene->CreateRoot("spawned");
+    spawned.AddComponent<Reader>();
+    DI::VantorInjectUtils::InjectRoot(*root, spawned);
+    EXPECT_EQ(spawned.GetComponent<Reader>()->Injections, 1);
+}
+
+TEST_F(SceneInjectionTest, ARegisteredComponentDestroyedBeforeTheSceneUnloadsIsNeitherHandedOutNorDisposed) {
+    engine.Scenes().Register("Match", [](Scene& s) {
+        Lamp& lamp = s.CreateRoot("lamp").AddComponent<Lamp>();
+        s.CreateRoot("services").AddComponent<LampInstaller>(lamp);
+        s.CreateRoot("container").AddComponent<DI::SceneContainer>();
+    });
+    engine.Scenes().Register("Empty", [](Scene&) {});
+    Lamp::Disposals = 0;
+    Scene* scene = engine.Scenes().LoadScene("Match");
+    auto container = scene->RootObjects()[2]->GetComponent<DI::SceneContainer>()->GetContainer();
+    engine.Destroy(*scene->RootObjects()[0]);
+    engine.Frame(1.0 / 60);
+    EXPECT_FALSE(container->TryResolve(DI::Type::Of<Lamp>()));
+
+    LogCapture log;
+    GameObject& late = scene->CreateRoot("late");
+    LampUser& user = late.AddComponent<LampUser>();
+    DI::VantorInjectUtils::InjectRoot(*container, late);
+    EXPECT_EQ(user.Received, nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Exception, "Could not resolve"));
+
+    engine.Scenes().LoadScene("Empty");
+    EXPECT_EQ(Lamp::Disposals, 0);
 }
 
 TEST_F(SceneInjectionTest, ASceneInstallerWinsInItsSceneOnlyAndAFailingInstallerIsLogged) {

@@ -4,6 +4,8 @@
 #include "Framework/DI/InjectableClass.h"
 #include "Framework/DI/Utils.h"
 
+#include "engine/scene/Component.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,6 +25,11 @@ struct Service : IService, IDisposableService {
     int Disposed = 0;
     Service() { ++Created; }
     ~Service() override { ++Destroyed; }
+    void Dispose() override { ++Disposed; }
+};
+// A component the container refers to; counts its disposals.
+struct Lamp : engine::Component, engine::IDisposable {
+    int Disposed = 0;
     void Dispose() override { ++Disposed; }
 };
 struct Unrelated {};
@@ -66,7 +73,7 @@ TEST(DISingletonResolver, RejectsBadRegistrationsWithTheirTexts) {
     const std::vector<Type> contracts{Type::Of<Service>()};
     const Case invalidArguments[] = {
         {"null shared instance", [&] { SingletonResolver(std::shared_ptr<Service>(), contracts); }, "'obj'"},
-        {"null referred instance", [&] { SingletonResolver(static_cast<Service*>(nullptr), contracts); }, "'obj'"},
+        {"handle to nothing", [] { SingletonResolver(engine::Weak<Lamp>(), {Type::Of<Lamp>()}); }, "'obj'"},
         {"null type", [&] { SingletonResolver(Type(), contracts); }, "'type'"},
         {"no contract", [] { SingletonResolver(std::make_shared<Service>(), {}); },
          "At least one contract is required (Parameter 'contracts')"},
@@ -97,8 +104,7 @@ TEST(DISingletonResolver, HandsOutItsOneObjectWhateverIsAsked) {
     }
 }
 
-TEST(DISingletonResolver, SharesAGivenSharedInstanceAndOnlyRefersToARawOne) {
-    Service::Destroyed = 0;
+TEST(DISingletonResolver, SharesAGivenSharedInstanceAndOnlyRefersToAComponent) {
     std::weak_ptr<Service> watched;
     {
         auto service = std::make_shared<Service>();
@@ -108,25 +114,36 @@ TEST(DISingletonResolver, SharesAGivenSharedInstanceAndOnlyRefersToARawOne) {
     }
     EXPECT_TRUE(watched.expired());
 
-    Service::Destroyed = 0;
-    {
-        Service component;
-        { SingletonResolver resolver(&component, {Type::Of<Service>()}); }
-        EXPECT_EQ(Service::Destroyed, 0);
-    }
-    EXPECT_EQ(Service::Destroyed, 1);
+    Lamp lamp;
+    engine::Weak<Lamp> handle = lamp.GetWeakAs<Lamp>();
+    { SingletonResolver resolver(handle, {Type::Of<Lamp>()}); }
+    EXPECT_TRUE(handle.IsAlive());
 }
 
 TEST(DISingletonResolver, DisposeDisposesADisposableObjectWhichStaysHandedOut) {
-    Service component;
-    SingletonResolver resolver(&component, {Type::Of<IService>()});
+    auto service = std::make_shared<Service>();
+    SingletonResolver resolver(service, {Type::Of<IService>()});
     DI::Container container("Root");
     resolver.Dispose();
-    EXPECT_EQ(component.Disposed, 1);
-    EXPECT_EQ(resolver.Resolve(Type(), container).Address, &component);
+    EXPECT_EQ(service->Disposed, 1);
+    EXPECT_EQ(resolver.Resolve(Type(), container).Address, service.get());
 
     SingletonResolver plain(std::make_shared<Unrelated>(), {Type::Of<Unrelated>()});
     EXPECT_NO_THROW(plain.Dispose());
+}
+
+TEST(DISingletonResolver, AReferredComponentIsHandedOutAndDisposedOnlyWhileItLives) {
+    auto lamp = std::make_unique<Lamp>();
+    SingletonResolver resolver(lamp->GetWeakAs<Lamp>(), {Type::Of<Lamp>()});
+    DI::Container container("Match");
+    EXPECT_EQ(resolver.Resolve(Type(), container).Address, lamp.get());
+    resolver.Dispose();
+    EXPECT_EQ(lamp->Disposed, 1);
+
+    lamp.reset();
+    EXPECT_TRUE(resolver.Resolve(Type(), container).IsNull());
+    // Reaching the deleted component here was a use after free.
+    EXPECT_NO_THROW(resolver.Dispose());
 }
 
 TEST(DISingletonResolver, ATypeBasedSingletonIsCreatedOnceOnFirstUseAndInjected) {

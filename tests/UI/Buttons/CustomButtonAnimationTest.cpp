@@ -74,7 +74,7 @@ protected:
     int clicks = 0;
 };
 
-enum class Op { Down, Up, SlideOff, UpOff, Frames, ExpectClicks, Hide, Show, SwitchOff };
+enum class Op { Down, Up, SlideOff, UpOff, Frames, ExpectClicks, Hide, Show, SwitchOff, SwitchOn };
 struct Step {
     Op Kind;
     int N = 0;
@@ -109,13 +109,14 @@ TEST_P(CustomButtonAnimationScript, PlaysItsStatesAndClicksAfterTheCooldown) {
         case Op::Hide: object->SetActive(false); break;
         case Op::Show: object->SetActive(true); break;
         case Op::SwitchOff: button->SetEnabled(false); break;
+        case Op::SwitchOn: button->SetEnabled(true); break;
         }
     }
     EXPECT_THAT(states, ElementsAreArray(script.States));
 }
 
 const Step Down{Op::Down}, Up{Op::Up}, SlideOff{Op::SlideOff}, UpOff{Op::UpOff}, Hide{Op::Hide}, Show{Op::Show},
-    SwitchOff{Op::SwitchOff};
+    SwitchOff{Op::SwitchOff}, SwitchOn{Op::SwitchOn};
 Step Wait(int frames) { return {Op::Frames, frames}; }
 Step Clicks(int n) { return {Op::ExpectClicks, n}; }
 
@@ -171,7 +172,13 @@ INSTANTIATE_TEST_SUITE_P(
                1,
                0.6,
                {Down, Up, Wait(5), SwitchOff, Wait(CooldownFrames), Clicks(1)},
-               {"Pressed", "Released"}}),
+               {"Pressed", "Released"}},
+        Script{"SwitchedOffThenHiddenDuringTheCooldownItWorksWhenShownAndOnAgain",
+               1,
+               0.6,
+               {Down, Up, Wait(5), SwitchOff, Hide, Wait(60), Clicks(0), Show, SwitchOn, Down, Up, Wait(CooldownFrames),
+                Clicks(1)},
+               {"Pressed", "Released", "Pressed", "Released"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 class CustomButtonAnimationTest : public ButtonBed<> {};

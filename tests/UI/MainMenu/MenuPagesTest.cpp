@@ -149,6 +149,22 @@ TEST_F(BaseMenuControllerTest, CreationHidesEveryPageOnceAndOpensNothing) {
     EXPECT_TRUE(Visible().empty());
 }
 
+TEST_F(BaseMenuControllerTest, APageDeletedBetweenFramesLeavesTheStackAndIsNeverTouchedAgain) {
+    Build({"A", "B", "C"});
+    controller->OpenPage(&Tag("A"), false);
+    controller->OpenPage(&Tag("B"), false);
+    engine.Destroy(pages[1]->GetGameObject());
+    engine.Frame(1.0 / 60);
+    EXPECT_THAT(Stack(), ElementsAre("A"));
+    EXPECT_EQ(controller->MenuPages().size(), 2u);
+
+    events.clear();
+    EXPECT_EQ(controller->OpenPage(&Tag("B"), false), nullptr);
+    EXPECT_EQ(Name(controller->OpenPage(&Tag("C"), false)), "C");
+    EXPECT_THAT(events, ElementsAre("-A", "+C"));
+    EXPECT_EQ(Name(controller->GoBack()), "A");
+}
+
 TEST_F(BaseMenuControllerTest, AnUnknownTagIsLoggedByName) {
     Build({"A"});
     LogCapture log;

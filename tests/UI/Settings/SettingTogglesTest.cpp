@@ -1,4 +1,6 @@
+#include "Framework/DI/VantorInjectUtils.h"
 #include "GameSettings.h"
+#include "RegisterGame.h"
 #include "UI/Settings/SetJoistick.h"
 #include "UI/Settings/SetMusic.h"
 #include "UI/Settings/SetSound.h"
@@ -17,6 +19,7 @@
 
 using namespace engine;
 using ::testing::ElementsAre;
+using ::testing::IsSupersetOf;
 
 namespace {
 
@@ -26,6 +29,7 @@ struct SettingCase {
     std::function<SettingSetBase&(GameObject&)> Add;
     ObservableValue<bool> GameSettings::*Flag;
     Event<bool> GameSettings::*Callback;
+    DI::Type Class;
 };
 
 void PrintTo(const SettingCase& setting, std::ostream* out) { *out << setting.Name; }
@@ -90,14 +94,23 @@ TEST_P(SettingToggleTest, WithoutSettingsItSaysSoAndChangesNothing) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "has no GameSettings"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Toggles, SettingToggleTest,
-    ::testing::Values(SettingCase{"SetSound", Adder<SetSound>(), &GameSettings::Sounds, &GameSettings::OnSoundSet},
-                      SettingCase{"SetMusic", Adder<SetMusic>(), &GameSettings::Music, &GameSettings::OnMusicSet},
-                      SettingCase{"SetVibration", Adder<SetVibration>(), &GameSettings::Vibration,
-                                  &GameSettings::OnVibrationSet},
-                      SettingCase{"SetJoistick", Adder<SetJoistick>(), &GameSettings::JoistickVisibility,
-                                  &GameSettings::OnJoistickSet}),
-    [](const auto& info) { return std::string(info.param.Name); });
+TEST_P(SettingToggleTest, TheGameInjectsItAsItsOwnClassAndAsASetting) {
+    RegisterGame(engine);
+    DI::VantorInjectUtils::Scan();
+    EXPECT_THAT(DI::VantorInjectUtils::InjectableTypes(),
+                IsSupersetOf({GetParam().Class, DI::Type::Of<SettingSetBase>()}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Toggles, SettingToggleTest,
+                         ::testing::Values(SettingCase{"SetSound", Adder<SetSound>(), &GameSettings::Sounds,
+                                                       &GameSettings::OnSoundSet, DI::Type::Of<SetSound>()},
+                                           SettingCase{"SetMusic", Adder<SetMusic>(), &GameSettings::Music,
+                                                       &GameSettings::OnMusicSet, DI::Type::Of<SetMusic>()},
+                                           SettingCase{"SetVibration", Adder<SetVibration>(), &GameSettings::Vibration,
+                                                       &GameSettings::OnVibrationSet, DI::Type::Of<SetVibration>()},
+                                           SettingCase{"SetJoistick", Adder<SetJoistick>(),
+                                                       &GameSettings::JoistickVisibility, &GameSettings::OnJoistickSet,
+                                                       DI::Type::Of<SetJoistick>()}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -154,6 +154,16 @@ TEST_F(LifecycleTest, UnloadDisablesEverythingThenDestroysEverything) {
     EXPECT_EQ(engine.Scenes().ActiveScene(), second);
 }
 
+TEST_F(LifecycleTest, ShutdownIsAnnouncedOnceAfterEveryObjectIsGone) {
+    engine.Scenes().Register("S", [&](Scene& s) { s.CreateRoot("a").AddComponent<HookRecorder>(journal, "a"); });
+    engine.Scenes().LoadScene("S");
+    engine.OnShutdown.Add([&](Engine&) { journal.push_back("shutdown"); });
+    journal.clear();
+    engine.Shutdown();
+    engine.Shutdown();
+    EXPECT_THAT(journal, ElementsAre("a:disable", "a:destroy", "shutdown"));
+}
+
 TEST_F(LifecycleTest, WhatADestroyHookAddsToTheDyingTreeIsDestroyedWithIt) {
     // A death effect spawned under the dying object must not outlive it in the live list.
     engine.Scenes().Register("S", [&](Scene& s) {
