@@ -39,7 +39,10 @@ int SoftwareDriver() {
 // machine without graphics hardware such a driver alone costs a hundred megabytes).
 SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
     int driver = SoftwareDriver();
-    if (driver < 0) return nullptr;
+    if (driver < 0) {
+        SDL_SetError("this SDL has no software renderer");
+        return nullptr;
+    }
     Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     return SDL_CreateRenderer(window, driver, flags);
 }
