@@ -27,6 +27,7 @@ LogState& State() {
 
 spdlog::level::level_enum ToSpdlog(LogLevel level) {
     switch (level) {
+    case LogLevel::Debug: return spdlog::level::debug;
     case LogLevel::Info: return spdlog::level::info;
     case LogLevel::Warning: return spdlog::level::warn;
     case LogLevel::Error: return spdlog::level::err;
@@ -39,7 +40,7 @@ std::shared_ptr<spdlog::logger> MakeConsole() {
     auto logger =
         std::make_shared<spdlog::logger>("nightgate", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
     logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
-    logger->set_level(spdlog::level::trace);
+    logger->set_level(spdlog::level::info);
     return logger;
 }
 

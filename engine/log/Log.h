@@ -11,10 +11,12 @@
 
 namespace engine {
 
-/// The game's log: standard error, plus `nightgate.log` once OpenFile names the data folder.
+/// The game's log: standard error, plus `nightgate.log` once OpenFile names the data folder. Debug
+/// lines go to the file only.
 /// Usable from the first line of main on; every call is main-thread only except Write, which locks.
 class Log {
 public:
+    static void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -23,6 +25,9 @@ public:
     /// For a caught value that is not a std::exception.
     static void UnknownException(std::string_view where = {});
 
+    template <class... Args> static void DebugF(fmt::format_string<Args...> f, Args&&... args) {
+        Debug(fmt::format(f, std::forward<Args>(args)...));
+    }
     template <class... Args> static void InfoF(fmt::format_string<Args...> f, Args&&... args) {
         Info(fmt::format(f, std::forward<Args>(args)...));
     }

@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -17,15 +20,37 @@ constexpr float DesktopShare = 0.9f;
 
 const ActiveFingers::Source MouseFinger{SDL_MOUSE_TOUCHID, 0};
 
+double Seconds(FramePacer::Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
+
 [[noreturn]] void Fail(const char* what) {
     throw std::runtime_error(fmt::format("Could not open the game window: {}: {}", what, SDL_GetError()));
 }
 
+int SoftwareDriver() {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == "software") return i;
+    }
+    return -1;
+}
+
+// The window draws with the same software renderer as headless runs, so it shows exactly what
+// their screenshots show, and its surface goes to the display without a GL driver behind it (on a
+// machine without graphics hardware such a driver alone costs a hundred megabytes).
 SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
+    int driver = SoftwareDriver();
+    if (driver < 0) {
+        SDL_SetError("this SDL has no software renderer");
+        return nullptr;
+    }
     Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
-    if (!renderer && vsync) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
-    return renderer;
+    return SDL_CreateRenderer(window, driver, flags);
+}
+
+int RefreshRate(SDL_Window* window) {
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 } // namespace
@@ -35,6 +60,7 @@ SdlPlatform::SdlPlatform(const SdlPlatformOptions& options) : _insets(options.Sa
     // synthetic touches from the mouse (the mouse is turned into a finger here instead).
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no video device");
     try {
         PixelSize frame{std::max(options.ScreenSize.width, 1), std::max(options.ScreenSize.height, 1)};
@@ -50,6 +76,8 @@ SdlPlatform::SdlPlatform(const SdlPlatformOptions& options) : _insets(options.Sa
         if (!renderer) Fail("no renderer");
         _renderer = std::make_unique<Renderer2D>(renderer, frame);
         _renderer->ReleaseFrame();
+        _pacer = FramePacer(RefreshRate(_window));
+        Log::InfoF("The window shows at most {} frames a second", std::lround(1 / Seconds(_pacer.Period())));
     } catch (...) {
         Close();
         throw;
@@ -88,12 +116,40 @@ PixelSize SdlPlatform::WindowSize() const {
     return size;
 }
 
+Image SdlPlatform::ReadWindow() const {
+    SDL_Surface* shown = SDL_GetWindowSurface(_window);
+    SDL_Surface* copy = shown ? SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (!copy) {
+        Log::ErrorF("Could not read the window back: {}", SDL_GetError());
+        return {};
+    }
+    std::vector<Pixel> pixels(static_cast<std::size_t>(copy->w) * copy->h);
+    for (int y = 0; y < copy->h; ++y) {
+        std::memcpy(&pixels[static_cast<std::size_t>(y) * copy->w],
+                    static_cast<const std::uint8_t*>(copy->pixels) + static_cast<std::ptrdiff_t>(y) * copy->pitch,
+                    copy->w * sizeof(Pixel));
+    }
+    Image image(copy->w, copy->h, std::move(pixels));
+    SDL_FreeSurface(copy);
+    return image;
+}
+
+void SdlPlatform::SetWindowSize(PixelSize size) { SDL_SetWindowSize(_window, size.width, size.height); }
+
 Rect SdlPlatform::FrameArea() const { return Letterbox(ScreenSize(), WindowSize()); }
 
 void SdlPlatform::Present() {
+    // The renderer's output is the window only while the frame is not its target; asked before,
+    // it would answer with the frame's own size, and the picture would stay unscaled in a corner.
+    _renderer->ReleaseFrame();
     PixelSize output;
     SDL_GetRendererOutputSize(SDL_GetRenderer(_window), &output.width, &output.height);
     _renderer->PresentFrame(Letterbox(ScreenSize(), output));
+    auto presented = FramePacer::Clock::now();
+    _pacer.Wait();
+    auto shown = FramePacer::Clock::now();
+    if (auto summary = _statistics.Add(presented - _lastShown, shown - _lastShown)) Log::Debug(*summary);
+    _lastShown = shown;
 }
 
 PlatformEvents SdlPlatform::PollEvents() {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/platform/ActiveFingers.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/FrameStatistics.h"
 #include "engine/platform/IPlatform.h"
 #include "engine/platform/SdlLibraries.h"
 #include "engine/platform/SdlPlatformOptions.h"
+#include "engine/render/Image.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,11 +19,12 @@ namespace engine {
 /// The real thing: a resizable desktop window through SDL2. The game draws a frame of the phone's
 /// size; the window shows it scaled to fit, with black bars when its shape differs. Touches and the
 /// left mouse button (as one more finger) arrive in frame pixels; touches do not also arrive as mouse
-/// clicks, nor clicks as touches. Losing focus cancels every finger that is down.
+/// clicks, nor clicks as touches. Losing focus cancels every finger that is down. Frames are drawn by
+/// SDL's software renderer, as headless, and shown no faster than the display refreshes.
 class SdlPlatform final : public IPlatform {
 public:
     /// Opens the window; throws std::runtime_error (with SDL's reason) when there is no display or
-    /// no renderer.
+    /// SDL has no software renderer.
     explicit SdlPlatform(const SdlPlatformOptions& options = {});
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
@@ -32,12 +36,20 @@ public:
     bool HasFocus() const override { return _focused; }
     bool IsHeadless() const override { return false; }
     Renderer2D& Renderer() override { return *_renderer; }
+    /// Shows the frame and waits until the display is due for the next one (60 a second where
+    /// SDL cannot tell the display's rate).
     void Present() override;
 
     /// The window's size on the desktop, in window coordinates.
     PixelSize WindowSize() const;
     /// Where in the window the frame is shown, in window coordinates.
     Rect FrameArea() const;
+    /// What the window shows now, in window pixels: the last frame presented, scaled, with its bars.
+    /// Empty (and the reason in the log) when SDL cannot give it.
+    Image ReadWindow() const;
+    /// Asks the desktop for a window of `size`, as a user's drag would; the new size shows from the
+    /// PollEvents that hears the desktop's answer.
+    void SetWindowSize(PixelSize size);
     /// SDL's id of the window, for SdlEventInjector.
     std::uint32_t WindowId() const { return _windowId; }
 
@@ -62,6 +74,9 @@ private:
     SafeAreaInsets _insets;
     ActiveFingers _fingers;
     bool _focused = true;
+    FramePacer _pacer{FramePacer::FallbackRefreshRate};
+    FrameStatistics _statistics;
+    FramePacer::Clock::time_point _lastShown = FramePacer::Clock::now();
 };
 
 } // namespace engine

@@ -15,7 +15,8 @@ struct SdlPlatformOptions {
     PixelSize ScreenSize{720, 1280};
     /// The insets the platform reports, in frame pixels (--safe-area).
     SafeAreaInsets SafeInsets;
-    /// Waits for the display's refresh on Present.
+    /// Asks SDL to present in step with the display's refresh where it can; frames are paced to the
+    /// refresh rate either way.
     bool VSync = true;
 };
 

@@ -10,10 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <link.h>
+
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace engine;
 using namespace engine::testing;
@@ -37,13 +40,10 @@ TEST(SdlPlatformSizing, LetterboxCentresTheFrame) {
     EXPECT_EQ(SdlPlatform::Letterbox({720, 1280}, {360, 1000}), (Rect{0, 180, 360, 640}));
 }
 
-// Each test runs on SDL's first choice of renderer (OpenGL where there is one) and on its software
-// renderer, the fallback on machines without graphics drivers.
-class SdlPlatformTest : public ::testing::TestWithParam<const char*> {
+class SdlPlatformTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!display.Available()) GTEST_SKIP() << display.Problem();
-        if (std::string_view(GetParam()) == "software") setenv("SDL_RENDER_DRIVER", "software", 1);
         try {
             platform = std::make_unique<SdlPlatform>(SdlPlatformOptions{.SafeInsets = {0, 60, 0, 40}, .VSync = false});
         } catch (const std::runtime_error& error) {
@@ -55,7 +55,6 @@ protected:
     void TearDown() override {
         KeepLoadedLibraries();
         platform.reset();
-        unsetenv("SDL_RENDER_DRIVER");
     }
 
     /// Window coordinates of a frame pixel.
@@ -68,7 +67,7 @@ protected:
     std::unique_ptr<SdlPlatform> platform;
 };
 
-TEST_P(SdlPlatformTest, OpensAPortraitWindowThatFitsTheDesktop) {
+TEST_F(SdlPlatformTest, OpensAPortraitWindowThatFitsTheDesktop) {
     EXPECT_FALSE(platform->IsHeadless());
     EXPECT_EQ(platform->ScreenSize(), (PixelSize{720, 1280}));
     EXPECT_EQ(platform->SafeArea(), (Rect{0, 60, 720, 1180}));
@@ -77,7 +76,7 @@ TEST_P(SdlPlatformTest, OpensAPortraitWindowThatFitsTheDesktop) {
     EXPECT_NEAR(static_cast<float>(window.width) / window.height, 720.0f / 1280, 0.01f);
 }
 
-TEST_P(SdlPlatformTest, ShowsTheSmallSceneAndScreenshotsIt) {
+TEST_F(SdlPlatformTest, ShowsTheSmallSceneAndScreenshotsIt) {
     ScratchFolder folder;
     TextureCache sprites{platform->Renderer(), std::filesystem::path(NIGHTGATE_SOURCE_ASSETS) / "sprites"};
     DrawSmallScene(platform->Renderer(), sprites);
@@ -88,7 +87,31 @@ TEST_P(SdlPlatformTest, ShowsTheSmallSceneAndScreenshotsIt) {
     ExpectSmallScene(*shot);
 }
 
-TEST_P(SdlPlatformTest, TheLeftButtonIsOneFingerInFramePixels) {
+/// The loaded libraries whose names say they are a GL driver or its loader.
+std::vector<std::string> LoadedGraphicsDrivers() {
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* found) {
+            std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            for (std::string_view driver : {"libGL", "libEGL", "libgallium", "_dri.so", "swrast", "llvmpipe"}) {
+                if (name.find(driver) != std::string_view::npos) {
+                    static_cast<std::vector<std::string>*>(found)->emplace_back(name);
+                    break;
+                }
+            }
+            return 0;
+        },
+        &drivers);
+    return drivers;
+}
+
+TEST_F(SdlPlatformTest, PresentsWithoutLoadingAGraphicsDriver) {
+    platform->Renderer().Clear(Color::FromHex(0x141833));
+    platform->Present();
+    EXPECT_EQ(LoadedGraphicsDrivers(), std::vector<std::string>{});
+}
+
+TEST_F(SdlPlatformTest, TheLeftButtonIsOneFingerInFramePixels) {
     SdlEventInjector inject(*platform);
     inject.MousePress(InWindow({360, 640}));
     inject.MouseMove(InWindow({400, 700}));
@@ -107,7 +130,7 @@ TEST_P(SdlPlatformTest, TheLeftButtonIsOneFingerInFramePixels) {
     }
 }
 
-TEST_P(SdlPlatformTest, TouchesArriveOnceEachWithTheirOwnIds) {
+TEST_F(SdlPlatformTest, TouchesArriveOnceEachWithTheirOwnIds) {
     SdlEventInjector inject(*platform);
     inject.FingerDown(501, {0.5f, 0.25f});
     inject.MousePress(InWindow({360, 320}), true, true); // what SDL would make up from that touch
@@ -129,7 +152,7 @@ TEST_P(SdlPlatformTest, TouchesArriveOnceEachWithTheirOwnIds) {
     EXPECT_EQ(events.Touches[3].Phase, TouchPhase::Ended);
 }
 
-TEST_P(SdlPlatformTest, LosingFocusCancelsFingersAndIsReportedOnce) {
+TEST_F(SdlPlatformTest, LosingFocusCancelsFingersAndIsReportedOnce) {
     SdlEventInjector inject(*platform);
     bool start = platform->HasFocus();
     inject.FingerDown(9, {0.5f, 0.5f});
@@ -151,11 +174,8 @@ TEST_P(SdlPlatformTest, LosingFocusCancelsFingersAndIsReportedOnce) {
     EXPECT_TRUE(platform->PollEvents().Touches.empty()) << "a cancelled finger does not end again";
 }
 
-TEST_P(SdlPlatformTest, QuitRequestsAreReported) {
+TEST_F(SdlPlatformTest, QuitRequestsAreReported) {
     SdlEventInjector(*platform).Quit();
     EXPECT_TRUE(platform->PollEvents().QuitRequested);
     EXPECT_FALSE(platform->PollEvents().QuitRequested);
 }
-
-INSTANTIATE_TEST_SUITE_P(Renderers, SdlPlatformTest, ::testing::Values("default", "software"),
-                         [](const auto& info) { return std::string(info.param); });

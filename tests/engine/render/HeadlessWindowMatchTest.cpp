@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -59,8 +60,11 @@ public:
     bool IsScreenOverlay() const override { return true; }
 };
 
-/// Runs the small scene for three frames on `platform` and reads the last frame back.
-Image DrawThroughApplication(std::unique_ptr<IPlatform> platform) {
+/// Runs the small scene for three frames on `platform` and reads the last frame back; `beforeRun`
+/// sees the platform first.
+Image DrawThroughApplication(std::unique_ptr<IPlatform> platform,
+                             const std::function<void(Application&)>& beforeRun = {},
+                             const std::function<void(Application&)>& afterRun = {}) {
     Engine engine;
     Renderer2D& painter = platform->Renderer();
     Application application(engine, std::move(platform), std::filesystem::path(NIGHTGATE_SOURCE_ASSETS) / "sprites");
@@ -93,7 +97,9 @@ Image DrawThroughApplication(std::unique_ptr<IPlatform> platform) {
         text.SetVerticalAlignment(VerticalAlignment::Middle);
     });
     engine.Boot("Small");
+    if (beforeRun) beforeRun(application);
     application.Run(3);
+    if (afterRun) afterRun(application);
     return painter.ReadPixels();
 }
 
@@ -111,23 +117,37 @@ TEST(HeadlessWindowMatch, TheWindowAndTheHeadlessScreenshotShowTheSameLayout) {
     } catch (const std::runtime_error& error) {
         FAIL() << error.what();
     }
-    KeepLoadedLibraries(); // the graphics driver's leftovers stay nameable for the leak check
-    Image shown = DrawThroughApplication(std::move(window));
+    KeepLoadedLibraries(); // the display libraries' leftovers stay nameable for the leak check
+    Image inWindow;
+    // At the frame's own size the window shows the frame pixel for pixel, so the two can be compared
+    // as they are.
+    auto frameSized = [](Application& application) {
+        auto& platform = static_cast<SdlPlatform&>(application.Platform());
+        platform.SetWindowSize({720, 1280});
+        for (int i = 0; i < 60 && platform.WindowSize() != PixelSize{720, 1280}; ++i) platform.PollEvents();
+    };
+    auto readWindow = [&](Application& application) {
+        inWindow = static_cast<SdlPlatform&>(application.Platform()).ReadWindow();
+    };
+    Image shown = DrawThroughApplication(std::move(window), frameSized, readWindow);
     ASSERT_EQ(shown.Width(), headless.Width());
     ASSERT_EQ(shown.Height(), headless.Height());
+    ASSERT_EQ(inWindow.Width(), headless.Width());
+    ASSERT_EQ(inWindow.Height(), headless.Height());
 
-    // Both paint with the same code; only edge smoothing may differ between the two renderers.
-    int compared = 0, different = 0;
-    for (int y = 2; y < headless.Height(); y += 7) {
-        for (int x = 2; x < headless.Width(); x += 7) {
-            ++compared;
-            if (!Near(headless.At(x, y), shown.At(x, y), 24)) ++different;
+    // Window and headless runs draw with the same software renderer: what the window shows is the
+    // headless frame, within a step of rounding in any channel.
+    int different = 0;
+    for (int y = 0; y < headless.Height(); ++y) {
+        for (int x = 0; x < headless.Width(); ++x) {
+            if (!Near(headless.At(x, y), inWindow.At(x, y), 1) || !Near(headless.At(x, y), shown.At(x, y), 1))
+                ++different;
         }
     }
-    EXPECT_LT(different, compared / 100) << different << " of " << compared << " sampled pixels differ";
+    EXPECT_EQ(different, 0) << different << " pixels differ";
 
     // The pieces are where the scene put them in both.
-    const Image* frames[] = {&headless, &shown};
+    const Image* frames[] = {&headless, &shown, &inWindow};
     for (const Image* frame : frames) {
         EXPECT_TRUE(PixelNear(*frame, 5, 5, Color::FromHex(0x141833)));
         EXPECT_TRUE(PixelNear(*frame, 360, 560, Color::FromHex(0x5ef2a0))) << "the button's body";
