@@ -18,7 +18,10 @@ IPlatform& Require(const std::unique_ptr<IPlatform>& platform) {
 } // namespace
 
 Application::Application(Engine& engine, const ApplicationOptions& options)
-    : Application(engine, CreatePlatform(options), options.SpriteFolder) {}
+    : Application(engine, CreatePlatform(options), options.SpriteFolder) {
+    if (options.Seed) _engine.GetRandom().Seed(*options.Seed);
+    else if (options.Headless) _engine.GetRandom().Seed(HeadlessSeed);
+}
 
 Application::Application(Engine& engine, std::unique_ptr<IPlatform> platform, std::filesystem::path spriteFolder)
     : _engine(engine), _platform(std::move(platform)), _events(engine),
@@ -42,12 +45,19 @@ bool Application::RunFrame() {
     PlatformEvents events = _platform->PollEvents();
     if (events.QuitRequested) _engine.Quit();
     if (_engine.QuitRequested()) return false;
+    ReplayAndRecord(events.Touches);
     _engine.GetInput().SetFrameTouches(std::move(events.Touches));
     for (bool focused : events.FocusChanges) _engine.SetFocus(focused);
     _engine.SetScreen({_platform->ScreenSize(), _platform->SafeInsets()});
     _engine.Frame(NextFrameSeconds());
     _platform->Present();
+    ++_framesRun;
     return !_engine.QuitRequested();
+}
+
+void Application::ReplayAndRecord(std::vector<TouchEvent>& touches) {
+    if (_replay) _replay->TakeFrame(_framesRun, touches);
+    if (_recorder) _recorder->Record(_framesRun, touches);
 }
 
 long Application::Run(long maxFrames) {

@@ -2,12 +2,16 @@
 
 #include "engine/ApplicationOptions.h"
 #include "engine/platform/IPlatform.h"
+#include "engine/platform/TouchRecorder.h"
+#include "engine/platform/TouchScript.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -19,7 +23,8 @@ class Engine;
 /// presents. Headless frames last 1/60 s; window frames last the real time since the previous one.
 class Application {
 public:
-    /// Opens the platform the options name. Throws std::runtime_error when it cannot (no display).
+    /// Opens the platform the options name and seeds the engine's random draws as they say.
+    /// Throws std::runtime_error when it cannot open the platform (no display).
     Application(Engine& engine, const ApplicationOptions& options);
     /// Runs on a platform made elsewhere (tests choose theirs).
     Application(Engine& engine, std::unique_ptr<IPlatform> platform, std::filesystem::path spriteFolder);
@@ -35,6 +40,11 @@ public:
     bool RunFrame();
     /// Runs frames until a quit or `maxFrames` of them (negative: no limit); returns how many ran.
     long Run(long maxFrames = -1);
+    /// From now on each frame also gets the script's touches of its number (frames counted from 0
+    /// at this application's first), after the platform's own, through the same input layer.
+    void ReplayTouches(TouchScript script) { _replay = std::move(script); }
+    /// From now on every touch a frame gets, replayed ones included, is written to `recorder`.
+    void RecordTouches(TouchRecorder recorder) { _recorder = std::move(recorder); }
     /// Writes the last frame drawn as a PNG; false (and the reason in the log) when it cannot.
     [[nodiscard]] bool SaveScreenshot(const std::filesystem::path& file) const;
 
@@ -43,9 +53,12 @@ public:
     EventSystem& Events() { return _events; }
 
     static constexpr double HeadlessFrameSeconds = 1.0 / 60;
+    /// Headless runs that name no seed draw the same random numbers every time.
+    static constexpr std::uint32_t HeadlessSeed = 0;
 
 private:
     double NextFrameSeconds();
+    void ReplayAndRecord(std::vector<TouchEvent>& touches);
 
     Engine& _engine;
     std::unique_ptr<IPlatform> _platform;
@@ -53,6 +66,9 @@ private:
     RenderSystem _rendering;
     std::chrono::steady_clock::time_point _lastFrame;
     bool _firstFrame = true;
+    std::int64_t _framesRun = 0;
+    std::optional<TouchScript> _replay;
+    std::optional<TouchRecorder> _recorder;
 };
 
 } // namespace engine

@@ -5,7 +5,9 @@
 #include "engine/Engine.h"
 
 RoomManager* RoomManagerLoader::GetRoomManager(engine::Engine& engine) {
-    RoomManager* manager = engine.Assets().Get<RoomManager>(AssetName);
+    RoomManager* manager = Load(engine.Assets());
     if (manager) manager->Init(engine);
     return manager;
 }
+
+RoomManager* RoomManagerLoader::Load(engine::AssetCache& assets) { return assets.Get<RoomManager>(AssetName); }

@@ -1,8 +1,9 @@
 #pragma once
 
 namespace engine {
+class AssetCache;
 class Engine;
-}
+} // namespace engine
 
 class RoomManager;
 
@@ -16,4 +17,7 @@ public:
     /// The engine's one room manager, loaded on first use and initialised (RoomManager::Init) on
     /// every call; null, with the asset cache's error, when its asset cannot be read.
     static RoomManager* GetRoomManager(engine::Engine& engine);
+    /// The room manager's asset without initialising it (the boot checks it can be read before
+    /// any scene exists); null, with the asset cache's error, when it cannot be read.
+    static RoomManager* Load(engine::AssetCache& assets);
 };

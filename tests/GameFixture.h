@@ -18,7 +18,7 @@ class GameFixture : public testing::Test {
 protected:
     /// Boots; call it after preparing files in Data (a second start reads what a first wrote).
     void Boot(const std::string& firstScene = {}) {
-        BootGame(*engine, {Data.Path(), NIGHTGATE_SOURCE_ASSETS, true, firstScene});
+        BootGame(*engine, {Data.Path(), NIGHTGATE_SOURCE_ASSETS, true, firstScene, {}});
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) application->RunFrame();

@@ -1,7 +1,7 @@
 #include "engine/log/Log.h"
 #include "engine/log/LogCapture.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -51,10 +51,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(state.Lock);
     if (!state.Console) state.Console = MakeConsole();
     if (state.ConsoleEnabled) state.Console->log(ToSpdlog(level), "{}", text);
-    if (state.File) {
-        state.File->log(ToSpdlog(level), "{}", text);
-        state.File->flush();
-    }
+    if (state.File) state.File->log(ToSpdlog(level), "{}", text);
     for (LogCapture* capture : state.Captures) capture->_lines.push_back({level, std::string(text)});
 }
 
@@ -67,12 +64,15 @@ void Log::UnknownException(std::string_view where) {
     Write(LogLevel::Exception, fmt::format("unknown exception (in {})", where));
 }
 
-bool Log::OpenFile(const std::filesystem::path& folder) {
+bool Log::OpenFile(const std::filesystem::path& folder, std::size_t maxFileBytes) {
     try {
-        auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>((folder / "nightgate.log").string());
+        constexpr std::size_t OldFilesKept = 1;
+        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>((folder / "nightgate.log").string(),
+                                                                           maxFileBytes, OldFilesKept);
         auto logger = std::make_shared<spdlog::logger>("nightgate-file", sink);
         logger->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
         logger->set_level(spdlog::level::trace);
+        logger->flush_on(spdlog::level::warn);
         std::lock_guard lock(State().Lock);
         State().File = logger;
         return true;
@@ -84,6 +84,7 @@ bool Log::OpenFile(const std::filesystem::path& folder) {
 
 void Log::CloseFile() {
     std::lock_guard lock(State().Lock);
+    if (State().File) State().File->flush();
     State().File.reset();
 }
 

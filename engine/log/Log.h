@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <exception>
 #include <filesystem>
 #include <string_view>
@@ -14,6 +15,8 @@ namespace engine {
 /// The game's log: standard error, plus `nightgate.log` once OpenFile names the data folder. Debug
 /// lines go to the file only.
 /// Usable from the first line of main on; every call is main-thread only except Write, which locks.
+/// The file is written through a buffer that is flushed by every warning, error and exception and
+/// when the file closes, so a frame's info line costs no disk write and a crash report is on disk.
 class Log {
 public:
     static void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
@@ -39,9 +42,14 @@ public:
     }
 
     static void Write(LogLevel level, std::string_view text);
+    /// Past this size the file becomes `nightgate.1.log` (replacing the one before) and a new
+    /// file begins, so the log never holds more than twice this on disk.
+    static constexpr std::size_t MaxFileBytes = 4 * 1024 * 1024;
+
     /// Also writes to `folder/nightgate.log` from now on (appending). Returns false, and logs
-    /// why, when the file cannot be opened.
-    static bool OpenFile(const std::filesystem::path& folder);
+    /// why, when the file cannot be opened. Tests pass a small `maxFileBytes`.
+    static bool OpenFile(const std::filesystem::path& folder, std::size_t maxFileBytes = MaxFileBytes);
+    /// Flushes and closes the file; later lines go to standard error only.
     static void CloseFile();
     /// Turns standard-error output off and on (tests keep their output readable).
     static void SetConsoleEnabled(bool enabled);

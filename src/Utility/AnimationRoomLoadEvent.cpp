@@ -11,6 +11,10 @@ AnimationRoomLoadEvent::AnimationRoomLoadEvent() {
     RegisterMethod(LoadRoomMethod, [this] { LoadRoom(); });
 }
 
+void AnimationRoomLoadEvent::OnStart() {
+    if (_loadAfterSeconds >= 0) Invoke(LoadRoomMethod, _loadAfterSeconds);
+}
+
 void AnimationRoomLoadEvent::LoadRoom() {
     const engine::PreferenceStore* preferences = GetEngine()->Preferences();
     const bool tutorialDone = preferences && preferences->HasKey(SceneNavigatorCustomButtonTutorialUI::TutorialDoneKey);

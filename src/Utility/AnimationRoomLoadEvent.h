@@ -21,8 +21,14 @@ public:
 
     /// Starts the load of the room the preference chooses, with the loading screen.
     void LoadRoom();
+    /// For a start screen without its animation: LoadRoom this many seconds after the first frame.
+    void LoadRoomAfter(double seconds) { _loadAfterSeconds = seconds; }
+
+protected:
+    void OnStart() override;
 
 private:
     Room* _roomTutorial = nullptr;
     Room* _roomMenu = nullptr;
+    double _loadAfterSeconds = -1;
 };

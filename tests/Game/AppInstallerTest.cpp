@@ -98,7 +98,7 @@ TEST_F(AppInstallerTest, AnyOneBadFileIsKeptAsideAndEverythingElseLoadsAndKeepsS
         std::ofstream(folder / "V1/InventorySystem.json") << R"({"TemporaryEssence":0,"DreamEssenceCount":40})";
         std::ofstream(folder / ("V1/" + files[i] + ".json"), std::ios::binary) << damage[i % damage.size()];
         engine::LogCapture log;
-        BootGame(*run, {folder.Path(), NIGHTGATE_SOURCE_ASSETS, true, {}});
+        BootGame(*run, {folder.Path(), NIGHTGATE_SOURCE_ASSETS, true, {}, {}});
         for (int f = 0; f < 3; ++f) run->Frame(1.0 / 60);
         EXPECT_TRUE(std::filesystem::exists(folder / ("V1/" + files[i] + ".json.corrupt")));
         EXPECT_TRUE(log.Contains(LogLevel::Error, files[i] + ".json"));

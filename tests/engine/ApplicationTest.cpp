@@ -120,7 +120,7 @@ TEST_F(ApplicationTest, LeavesTheEngineWithoutItsRenderSystemWhenGone) {
 
 TEST(ApplicationPlatform, TheOptionsChooseAHeadlessScreenOfTheirShape) {
     auto platform = Application::CreatePlatform(
-        {.Headless = true, .ScreenSize = {1080, 2340}, .SafeArea = {1, 2, 3, 4}, .SpriteFolder = {}});
+        {.Headless = true, .ScreenSize = {1080, 2340}, .SafeArea = {1, 2, 3, 4}, .SpriteFolder = {}, .Seed = {}});
     EXPECT_TRUE(platform->IsHeadless());
     EXPECT_EQ(platform->ScreenSize(), (PixelSize{1080, 2340}));
     EXPECT_EQ(platform->SafeInsets(), (SafeAreaInsets{1, 2, 3, 4}));

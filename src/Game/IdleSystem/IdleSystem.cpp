@@ -6,8 +6,26 @@
 #include "Utility/StampText.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/schedule/Clock.h"
 
+#include <algorithm>
 #include <chrono>
+
+namespace {
+
+/// The same instant with the offset this machine's time zone had then, as the player reads a clock.
+/// Instants the system clock cannot hold (centuries away) take the offset of its nearest end.
+engine::DateTime InMachineTimeZone(engine::DateTime stamp) {
+    using namespace std::chrono;
+    using SystemTime = system_clock::time_point;
+    auto earliest = time_point_cast<seconds>(SystemTime::min()) + seconds{1};
+    auto latest = time_point_cast<seconds>(SystemTime::max()) - seconds{1};
+    auto instant = std::clamp(floor<seconds>(stamp.Utc), earliest, latest);
+    stamp.OffsetMinutes = engine::Clock::LocalOffsetMinutes(time_point_cast<SystemTime::duration>(instant));
+    return stamp;
+}
+
+} // namespace
 
 engine::DateTime IdleSystem::InitialSaveDateTime() {
     using namespace std::chrono;
@@ -58,7 +76,7 @@ void IdleSystem::LoadState(const std::string& state) {
     JsonFields::Read(json, "HeroIsAvailable", HeroIsAvailable);
     if (SavedDateTime.empty()) return;
     if (auto stamp = StampText::Read(SavedDateTime)) {
-        _saveDateTime = *stamp;
+        _saveDateTime = InMachineTimeZone(*stamp);
         return;
     }
     engine::Log::WarningF("The idle stamp {0} cannot be read; it counts as no stamp", SavedDateTime);

@@ -39,7 +39,8 @@ protected:
     /// When active: stamps, and listens for the hero-category event.
     void OnStart() override;
     /// When active: stamps once SaveFrequency has passed since the last stamp, then logs the
-    /// loaded stamp's year, month, day, hour and minute.
+    /// loaded stamp's year, month, day, hour and minute in the machine's time zone (the initial
+    /// value's own fields while none was loaded).
     void Update() override;
     /// Losing focus while active stamps.
     void OnFocusChanged(bool hasFocus) override;

@@ -4,6 +4,7 @@
 #include "Game/Upgrades/Upgrades.h"
 #include "Utility/StampText.h"
 #include "engine/log/LogCapture.h"
+#include "engine/schedule/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
 
@@ -47,11 +48,22 @@ TEST_F(IdleSystemTest, ActiveStampStampsBeforeTheFirstFrameAndLogsTheLoadedStamp
     EXPECT_EQ(log.Count(LogLevel::Info, "1 1 1 0 0"), 2u);
 }
 
-TEST_F(IdleSystemTest, LogsTheLocalFieldsOfTheLoadedStamp) {
-    AddIdleSystem(R"({"SavedDateTime":"\"2026-03-04T05:06:07.5-02:00\"","HeroIsAvailable":true})");
-    engine::LogCapture log;
-    Frame();
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "2026 3 4 5 6"));
+TEST_F(IdleSystemTest, LogsTheLoadedStampInTheMachinesTimeZone) {
+    struct Case {
+        const char* zone;
+        const char* fields;
+    };
+    // 07:06 UTC; India is 5:30 ahead, Honolulu 10 hours behind (the day before).
+    for (Case c : {Case{"UTC0", "2026 3 4 7 6"}, Case{"Asia/Kolkata", "2026 3 4 12 36"},
+                   Case{"Pacific/Honolulu", "2026 3 3 21 6"}}) {
+        SCOPED_TRACE(c.zone);
+        ScopedTimeZone zone(c.zone);
+        auto& idle = AddIdleSystem(R"({"SavedDateTime":"\"2026-03-04T05:06:07.5-02:00\"","HeroIsAvailable":true})");
+        engine::LogCapture log;
+        Frame();
+        EXPECT_TRUE(log.Contains(LogLevel::Info, c.fields));
+        idle.SetEnabled(false);
+    }
 }
 
 TEST_F(IdleSystemTest, RestampsEverySixtySecondsOfGameTimeAndOnFocusLoss) {

@@ -1,3 +1,4 @@
+#include "app/NightgateProcess.h"
 #include "engine/platform/XvfbDisplay.h"
 #include "engine/render/PixelAssertions.h"
 #include "engine/render/ScratchFolder.h"
@@ -6,12 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
 using namespace engine;
@@ -21,37 +17,6 @@ namespace {
 
 /// The first scene is the start screen: the middle of the screen is its dream door.
 constexpr Color StartScreenDoor = Color::FromHex(0x5a4aa6);
-
-/// Runs the real program with `arguments` and returns its exit code (-1 when it did not end within
-/// a minute, and was stopped).
-int RunNightgate(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    std::string binary = NIGHTGATE_BINARY;
-    argv.push_back(binary.data());
-    std::vector<std::string> copies = arguments;
-    for (std::string& argument : copies) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t child = fork();
-    if (child == 0) {
-        // The window's graphics driver and desktop bus keep allocations the program cannot free;
-        // in a sanitized build the child's leak check would report them, not the game.
-        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-        execv(binary.c_str(), argv.data());
-        _exit(127);
-    }
-    if (child < 0) return -1;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    int status = 0;
-    while (waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 /// Whether any pixel has colour (not every one black or see-through).
 bool HasContent(const Image& image) {

@@ -1,38 +1,11 @@
 #include "engine/schedule/Clock.h"
 
-#include <gtest/gtest.h>
+#include "engine/schedule/ScopedTimeZone.h"
 
-#include <cstdlib>
-#include <ctime>
-#include <optional>
-#include <string>
+#include <gtest/gtest.h>
 
 using namespace engine;
 using namespace std::chrono;
-
-namespace {
-
-/// Runs the test in the time zone `zone` and restores the process's own afterwards.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) _old = old;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~ScopedTimeZone() {
-        if (_old) ::setenv("TZ", _old->c_str(), 1);
-        else ::unsetenv("TZ");
-        ::tzset();
-    }
-    ScopedTimeZone(const ScopedTimeZone&) = delete;
-    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
-
-private:
-    std::optional<std::string> _old;
-};
-
-} // namespace
 
 TEST(Clock, ReturnsTheFixedMomentUntilCleared) {
     Clock clock;
