@@ -12,7 +12,7 @@
 namespace engine {
 
 /// The game's log: standard error, plus `nightgate.log` once OpenFile names the data folder.
-/// Usable from the first line of main on; every call is main-thread only except Write, which locks.
+/// Usable from the first line of main on. Write, and the level helpers built on it, lock: any thread may log.
 class Log {
 public:
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
