@@ -8,7 +8,7 @@
 
 /// The player's four on/off settings, saved as "GameSettings": sound effects, music, vibration on
 /// a gate hit, and a joystick-visibility flag. A first launch has the first three off and the last
-/// on. A long-lived service; main thread only.
+/// on. A long-lived service.
 class GameSettings : public IHaveSaveState {
 public:
     /// Raised by SetSound, SetMusic, SetVibration and SetJoyVisibility with the value set, also when

@@ -9,7 +9,7 @@ namespace engine {
 
 /// The clock of one playing clip, shared by ClipPlayer and Animator: where in the clip it stands
 /// and which events and pass ends time has crossed. It keeps a pointer to the clip, so the clip's
-/// asset must outlive the playback (assets live for the whole run).
+/// asset must outlive the playback.
 class ClipPlayback {
 public:
     using EventHandler = std::function<void(const AnimationEvent&)>;

@@ -26,7 +26,7 @@ public:
     Event<const std::string&> OnClipCompleted;
 
     /// The set whose rig is drawn and whose clips play; null draws and plays nothing. Stops the
-    /// current clip and clears the queue. The asset must outlive the player (assets live for the run).
+    /// current clip and clears the queue. The asset must outlive the player.
     void SetAnimationSet(const AnimationSet* set);
     const AnimationSet* GetAnimationSet() const { return _set; }
 

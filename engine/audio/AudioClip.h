@@ -10,7 +10,7 @@ namespace engine {
 
 /// A decoded sound: its name, its length, and (when the mixer has a device) the samples it plays.
 /// The length comes from the file's own decoded data, so headless and silent runs see the same length
-/// as a run with a device. Not copyable; main-thread only.
+/// as a run with a device. Not copyable.
 class AudioClip {
 public:
     /// A clip with a known length and no samples: playing it plays nothing.

@@ -15,7 +15,7 @@ namespace engine {
 /// The game's mixer: two volume groups, effects ("Sounds") and music ("Music"), each set through an
 /// exposed parameter in decibels, plus the clips it loads and plays. Headless and silent mixers keep
 /// every parameter value and load clips with their lengths, but play nothing. Owns every clip it
-/// loads. Main-thread only; at most one mixer has a device open at a time.
+/// loads. At most one mixer has a device open at a time.
 class AudioSystem {
 public:
     /// The exposed parameter of the effects group.

@@ -5,7 +5,7 @@ struct _SDL_Haptic;
 namespace engine {
 
 /// The device's vibration, through SDL's rumble on the first haptic device that supports it.
-/// Without such a device, and when headless, it does nothing. Main-thread only.
+/// Without such a device, and when headless, it does nothing.
 class Haptics {
 public:
     /// Opens the first haptic device with rumble unless `headless`; finding none is not an error.

@@ -14,7 +14,7 @@ namespace engine {
 
 /// The game's log: standard error, plus `nightgate.log` once OpenFile names the data folder. Debug
 /// lines go to the file only.
-/// Usable from the first line of main on; every call is main-thread only except Write, which locks.
+/// Usable from the first line of main on. Write, and the level helpers built on it, lock: any thread may log.
 /// The file is written through a buffer that is flushed by every warning, error and exception and
 /// when the file closes, so a frame's info line costs no disk write and a crash report is on disk.
 class Log {

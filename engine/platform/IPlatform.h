@@ -16,7 +16,7 @@ class IPlatform {
 public:
     virtual ~IPlatform() = default;
 
-    /// Takes everything that happened since the previous call; main thread, once per frame.
+    /// Takes everything that happened since the previous call; once per frame.
     virtual PlatformEvents PollEvents() = 0;
     /// The frame's size in pixels; touch positions, drawing and screenshots all use it.
     virtual PixelSize ScreenSize() const = 0;

@@ -28,7 +28,7 @@ class TextTextureCache;
 /// Draws the game's frame: an off-screen picture of FrameSize pixels that the window shows scaled to
 /// fit, and that headless runs keep for screenshots, so both draw through exactly this code.
 /// Coordinates are frame pixels from the top-left corner, y pointing down. Everything drawn is
-/// alpha-blended and cut to the current clip rectangle. Main thread only.
+/// alpha-blended and cut to the current clip rectangle.
 class Renderer2D {
 public:
     /// Takes ownership of `renderer` (it must support render targets) and makes a blank frame of

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// A coroutine the engine resumes on the main thread: a component's routine or a task. Create one
+/// A coroutine the engine resumes: a component's routine or a task. Create one
 /// by calling a function that returns Routine and uses co_await/co_return; hand it to
 /// Component::StartRoutine or Engine::StartTask, which run it at once up to its first wait.
 /// A Routine may also `co_await` another Routine, which then runs to its end before the caller goes on.

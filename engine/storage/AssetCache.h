@@ -15,7 +15,9 @@ namespace engine {
 /// Data assets: plain structs read from `<assets>/data/<TypeFolder>/<Name>.json` with nlohmann's
 /// from_json. One instance per (type, name) for the whole run, so assets can be compared by identity;
 /// references between assets resolve through Resolve() to the same instances, also in cycles
-/// (an asset is in the cache before its fields are read).
+/// (an asset is in the cache before its fields are read). A cached asset never moves and lives as long
+/// as the cache; the engine's cache outlives every scene and object, so any of them may keep a pointer
+/// to an asset.
 class AssetCache {
 public:
     explicit AssetCache(std::filesystem::path assetsRoot = {});

@@ -9,7 +9,7 @@
 
 namespace Framework {
 
-/// A list of disposables disposed together, in the order added; entries may be null. Main thread only.
+/// A list of disposables disposed together, in the order added; entries may be null.
 class DisposablesList : public engine::IDisposable {
 public:
     using List = std::vector<std::shared_ptr<engine::IDisposable>>;

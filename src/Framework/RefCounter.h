@@ -10,7 +10,7 @@
 namespace Framework {
 
 /// Counts live handles: each handle it gives out counts until it is disposed. Handles refer to the
-/// counter, so it must outlive them. Not synchronised: main thread only.
+/// counter, so it must outlive them.
 class RefCounter {
 public:
     using CountChangedHandler = std::function<void(RefCounter&)>;

@@ -30,7 +30,7 @@ concept NamedEnum = std::is_enum_v<T> && requires(T value) {
 ///
 /// `TState` and `TAction` are enumerations whose member of value 0 is the default state and the
 /// default action; `TOwner` is the concrete machine class deriving from this one. Records of
-/// creation and destruction carry the defaults. Main thread only; delivery is synchronous.
+/// creation and destruction carry the defaults. Delivery is synchronous.
 ///
 /// Re-entry: an enter subscriber may act on the machine; that nested transition runs to its end
 /// (both records delivered) before the outer transition reaches its remaining enter subscribers.

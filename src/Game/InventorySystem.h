@@ -7,7 +7,7 @@
 
 /// The player's wallet: DreamDust, the building money of one match (never saved), and
 /// DreamEssence, the meta currency earned in matches and spent in the menus (saved as
-/// "InventorySystem"). A long-lived service; main thread only.
+/// "InventorySystem"). A long-lived service.
 class InventorySystem : public IHaveSaveState {
 public:
     /// The match currency; the battle sets it at the start of each match. Not saved.

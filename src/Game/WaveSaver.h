@@ -6,7 +6,7 @@
 #include <string>
 
 /// The player's progress: the chapter ("capitol") and night reached, saved as "WaveSaver", and
-/// the wave of the night being played, which is not saved. A long-lived service; main thread only.
+/// the wave of the night being played, which is not saved. A long-lived service.
 class WaveSaver : public IHaveSaveState {
 public:
     /// 0-based chapter index; the battle advances it. Saved through SavedCapitolIndex.

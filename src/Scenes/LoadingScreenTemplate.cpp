@@ -1,8 +1,9 @@
 #include "Scenes/LoadingScreenTemplate.h"
 
-#include "Scenes/RoomWidgets.h"
+#include "Scenes/SceneWidgets.h"
 #include "UI/LoadingBarFill.h"
 #include "UI/LoadingScreenController.h"
+#include "UI/Palette.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -19,7 +20,7 @@ constexpr int LoadingScreenSortingOrder = 1000;
 } // namespace
 
 void BuildLoadingScreen(engine::GameObject& root) {
-    using namespace RoomWidgets;
+    using namespace SceneWidgets;
     engine::RectTransform::Of(root);
     root.AddComponent<engine::Canvas>().SetSortingOrder(LoadingScreenSortingOrder);
     auto& group = root.AddComponent<engine::CanvasGroup>();
@@ -28,18 +29,17 @@ void BuildLoadingScreen(engine::GameObject& root) {
 
     // The background is a raycast target over the whole screen: it takes every touch.
     auto& background = AddStretched(root, "Background").AddComponent<engine::UIImage>();
-    background.SetColor(NightBackground);
+    background.SetColor(Palette::NightBackground);
     background.SetCornerRadius(0);
 
-    AddSprite(AddElement(root, "Title", {560, 166}, {0, 170}), "ui_title_nightgate").SetRaycastTarget(false);
+    AddPicture(AddCentered(root, "Title", {560, 166}, {0, 170}), "ui_title_nightgate");
 
-    engine::GameObject& bar = AddElement(root, "LoadingBar", {512, 48}, {0, -160});
-    AddSprite(bar, "ui_loading_bar_back").SetRaycastTarget(false);
-    auto& fill = AddSprite(AddStretched(bar, "Fill"), "ui_loading_bar_fill");
-    fill.SetRaycastTarget(false);
+    engine::GameObject& bar = AddCentered(root, "LoadingBar", {512, 48}, {0, -160});
+    AddPicture(bar, "ui_loading_bar_back");
+    auto& fill = AddPicture(AddStretched(bar, "Fill"), "ui_loading_bar_fill");
     fill.SetFillMethod(engine::FillMethod::Horizontal);
     fill.SetFillOrigin(engine::FillOrigin::Left);
-    auto& label = AddLabel(AddElement(root, "Label", {512, 56}, {0, -230}), "LOADING 0 %", 34, TextColor);
+    auto& label = AddLabel(AddCentered(root, "Label", {512, 56}, {0, -230}), "LOADING 0 %", 34, Palette::Text);
 
     auto& loadingBar = bar.AddComponent<LoadingBarFill>();
     loadingBar.SetReferences(fill, &label);

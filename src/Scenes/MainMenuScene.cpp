@@ -3,26 +3,23 @@
 #include "Data/Tags/Menu/MenuPageTag.h"
 #include "Framework/DI/SceneContainer.h"
 #include "Game/VisitingSystem/CheckVisitsLeft.h"
-#include "UI/Buttons/CustomButtonAnimation.h"
+#include "Scenes/SceneWidgets.h"
 #include "UI/MainMenu/MainMenuController.h"
 #include "UI/MainMenu/MainMenuPage.h"
 #include "UI/MainMenu/MainPage.h"
 #include "UI/MainMenu/MenuNavigator.h"
+#include "UI/Palette.h"
 #include "UI/Settings/SetJoistick.h"
 #include "UI/Settings/SetMusic.h"
 #include "UI/Settings/SetSound.h"
 #include "UI/Settings/SetVibration.h"
 
-#include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/log/Log.h"
 #include "engine/math/Color.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/AssetCache.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIImage.h"
@@ -31,17 +28,11 @@
 
 namespace {
 
+using namespace SceneWidgets;
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr Color TextColor = Color::FromHex(0xf4f1ff);
-constexpr Color NightColor = Color::FromHex(0x141833);
-constexpr Color PanelColor = Color::FromHex(0x232a52);
-constexpr Color PanelOutline = Color::FromHex(0x3b4480);
-
-constexpr float HeaderHeight = 128;
-constexpr Vector2 RoundButtonSize{104, 104};
 constexpr Vector2 PrimaryButtonSize{460, 200};
 constexpr Vector2 SecondaryButtonSize{300, 131};
 
@@ -64,76 +55,19 @@ struct PageInfo {
     const char* Icon;
 };
 
-GameObject& Element(GameObject& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax, Vector2 size,
-                    Vector2 position = {}) {
-    GameObject& object = parent.AddChild(name);
-    engine::RectTransform& rect = engine::RectTransform::Of(object);
-    rect.SetAnchors(anchorMin, anchorMax);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
-
-GameObject& Centered(GameObject& parent, const std::string& name, Vector2 size, Vector2 position = {}) {
-    return Element(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position);
-}
-
-GameObject& Stretched(GameObject& parent, const std::string& name) {
-    return Element(parent, name, {0, 0}, {1, 1}, {0, 0});
-}
-
-engine::UIImage& Picture(GameObject& object, const std::string& sprite, bool catchesPointer = false) {
-    auto& image = object.AddComponent<engine::UIImage>();
-    image.SetSprite(sprite);
-    image.SetRaycastTarget(catchesPointer);
-    return image;
-}
-
-engine::UIImage& Panel(GameObject& object) {
-    auto& image = object.AddComponent<engine::UIImage>();
-    image.SetColor(PanelColor);
-    image.SetOutlineColor(PanelOutline);
-    image.SetOutlineThickness(4);
-    image.SetShadow(true);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-engine::Text& Label(GameObject& object, const std::string& text, float size, Color color,
-                    engine::HorizontalAlignment alignment = engine::HorizontalAlignment::Center) {
-    auto& label = object.AddComponent<engine::Text>();
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetBold(true);
-    label.SetColor(color);
-    label.SetHorizontalAlignment(alignment);
-    label.SetVerticalAlignment(engine::VerticalAlignment::Middle);
-    label.SetWrap(false);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
-/// An animated button: its sprite catches the pointer and scales with the press animation.
-GameObject& AnimatedButton(const Builder& builder, GameObject& parent, const std::string& name,
-                           const std::string& sprite, Vector2 size, Vector2 position) {
-    GameObject& button = Centered(parent, name, size, position);
-    Picture(button, sprite, true);
-    button.AddComponent<engine::Animator>().SetController(builder.ButtonPress);
-    button.AddComponent<CustomButtonAnimation>();
-    return button;
-}
-
 /// A wide button with an icon on its left and a caption beside it.
 GameObject& CaptionedButton(const Builder& builder, GameObject& parent, const std::string& name,
                             const std::string& sprite, Vector2 size, Vector2 position, const std::string& icon,
                             const std::string& caption, float captionSize, Color captionColor) {
-    GameObject& button = AnimatedButton(builder, parent, name, sprite, size, position);
+    GameObject& button = MakeAnimatedButton(AddCentered(parent, name, size, position), sprite, builder.ButtonPress);
     float iconSize = size.y * 0.5f;
     float iconLeft = size.y * 0.22f;
-    Picture(Element(button, "Icon", {0, 0.5f}, {0, 0.5f}, {iconSize, iconSize}, {iconLeft + iconSize / 2, 0}), icon);
+    AddPicture(AddElement(button, "Icon", {0, 0.5f}, {0, 0.5f}, {iconSize, iconSize}, {iconLeft + iconSize / 2, 0}),
+               icon);
     float textLeft = iconLeft + iconSize;
-    Label(Element(button, "Caption", {0, 0}, {1, 1}, {-textLeft - iconLeft / 2, 0}, {(textLeft - iconLeft / 2) / 2, 0}),
-          caption, captionSize, captionColor);
+    AddLabel(AddElement(button, "Caption", {0, 0}, {1, 1}, {-textLeft - iconLeft / 2, 0},
+                        {(textLeft - iconLeft / 2) / 2, 0}),
+             caption, captionSize, captionColor);
     return button;
 }
 
@@ -143,7 +77,7 @@ GameObject& NavigatorTo(GameObject& button, const MenuPageTag* tag) {
 }
 
 GameObject& PageObject(GameObject& pages, const std::string& name) {
-    GameObject& page = Stretched(pages, name);
+    GameObject& page = AddStretched(pages, name);
     // Pages start hidden; the controller shows the first one before the first frame.
     page.SetActive(false);
     return page;
@@ -158,23 +92,19 @@ MainMenuPage& AddMainMenuPage(const Builder& builder, GameObject& page, const st
 }
 
 MainMenuController::Header BuildHeader(const Builder& builder, GameObject& menu) {
-    GameObject& bar = Element(menu, "Header", {0, 1}, {1, 1}, {0, HeaderHeight}, {0, -HeaderHeight / 2});
-    Picture(bar, "ui_header_bar", true);
+    GameObject& bar = AddHeaderBar(menu);
 
     MainMenuController::Header header;
-    GameObject& back = AnimatedButton(builder, bar, "BackButton", "ui_button_round", RoundButtonSize, {-360 + 76, 0});
-    Picture(Centered(back, "Icon", {64, 64}), "icon_back");
-    back.AddComponent<MenuNavigator>().SetBack(true);
+    GameObject& back = AddCentered(bar, "BackButton", RoundButtonSize, {-360 + 76, 0});
+    MakeRoundButton(back, "icon_back", builder.ButtonPress).AddComponent<MenuNavigator>().SetBack(true);
     header.BackButton = &back;
 
-    GameObject& settings =
-        AnimatedButton(builder, bar, "SettingsButton", "ui_button_round", RoundButtonSize, {360 - 76, 0});
-    Picture(Centered(settings, "Icon", {64, 64}), "icon_settings");
-    NavigatorTo(settings, builder.Tag("Settings"));
+    GameObject& settings = AddCentered(bar, "SettingsButton", RoundButtonSize, {360 - 76, 0});
+    NavigatorTo(MakeRoundButton(settings, "icon_settings", builder.ButtonPress), builder.Tag("Settings"));
     header.SettingsButton = &settings;
 
-    GameObject& title = Element(bar, "Title", {0, 0}, {1, 1}, {-320, 0});
-    header.Title = &Label(title, "", 48, TextColor);
+    GameObject& title = AddElement(bar, "Title", {0, 0}, {1, 1}, {-320, 0});
+    header.Title = &AddLabel(title, "", 48, Palette::Text);
     return header;
 }
 
@@ -185,16 +115,17 @@ MainMenuSceneButtons BuildMainPage(const Builder& builder, GameObject& pages) {
     auto& menuPage = AddMainMenuPage(builder, page, "Main", "");
     menuPage.ShowSettings = true;
 
-    Picture(Element(page, "Logo", {0.5f, 1}, {0.5f, 1}, {620, 183}, {0, -HeaderHeight - 150}), "ui_title_nightgate");
-    GameObject& tagline = Element(page, "Tagline", {0.5f, 1}, {0.5f, 1}, {500, 60}, {0, -HeaderHeight - 275});
-    Panel(tagline).SetCornerRadius(30);
-    Label(Stretched(tagline, "Text"), "Guard the door to the dream", 28, TextColor);
+    AddPicture(AddElement(page, "Logo", {0.5f, 1}, {0.5f, 1}, {620, 183}, {0, -HeaderHeight - 150}),
+               "ui_title_nightgate");
+    GameObject& tagline = AddElement(page, "Tagline", {0.5f, 1}, {0.5f, 1}, {500, 60}, {0, -HeaderHeight - 275});
+    AddPanel(tagline).SetCornerRadius(30);
+    AddLabel(AddStretched(tagline, "Text"), "Guard the door to the dream", 28, Palette::Text);
 
     MainMenuSceneButtons buttons;
     buttons.PlayButton = &CaptionedButton(builder, page, "PlayButton", "ui_button_primary", PrimaryButtonSize, {0, 60},
-                                          "icon_play", "PLAY", 64, NightColor);
+                                          "icon_play", "PLAY", 64, Palette::NightBackground);
     buttons.TutorialButton = &CaptionedButton(builder, page, "TutorialButton", "ui_button_primary", PrimaryButtonSize,
-                                              {0, 60}, "icon_play", "TUTORIAL", 48, NightColor);
+                                              {0, 60}, "icon_play", "TUTORIAL", 48, Palette::NightBackground);
     page.AddComponent<MainPage>().SetButtons(buttons.PlayButton, buttons.TutorialButton);
 
     const PageInfo targets[] = {{"Upgrades", "Upgrades", "icon_upgrades"},
@@ -205,7 +136,7 @@ MainMenuSceneButtons BuildMainPage(const Builder& builder, GameObject& pages) {
         Vector2 at{i % 2 == 0 ? -165.0f : 165.0f, i < 2 ? -170.0f : -330.0f};
         GameObject& button =
             CaptionedButton(builder, page, std::string(targets[i].TagName) + "Button", "ui_button_secondary",
-                            SecondaryButtonSize, at, targets[i].Icon, targets[i].Title, 32, TextColor);
+                            SecondaryButtonSize, at, targets[i].Icon, targets[i].Title, 32, Palette::Text);
         NavigatorTo(button, builder.Tag(targets[i].TagName));
     }
     return buttons;
@@ -215,17 +146,17 @@ MainMenuSceneButtons BuildMainPage(const Builder& builder, GameObject& pages) {
 template <class Setting>
 void SettingRow(GameObject& panel, const std::string& name, const std::string& icon, const std::string& caption,
                 float y) {
-    GameObject& row = Element(panel, name, {0, 1}, {1, 1}, {-48, 112}, {0, y});
-    Picture(Element(row, "Icon", {0, 0.5f}, {0, 0.5f}, {88, 88}, {44, 0}), icon);
-    Label(Element(row, "Caption", {0, 0}, {1, 1}, {-296, 0}, {-36, 0}), caption, 38, TextColor,
-          engine::HorizontalAlignment::Left);
+    GameObject& row = AddElement(panel, name, {0, 1}, {1, 1}, {-48, 112}, {0, y});
+    AddPicture(AddElement(row, "Icon", {0, 0.5f}, {0, 0.5f}, {88, 88}, {44, 0}), icon);
+    AddLabel(AddElement(row, "Caption", {0, 0}, {1, 1}, {-296, 0}, {-36, 0}), caption, 38, Palette::Text,
+             engine::HorizontalAlignment::Left);
 
-    GameObject& switchObject = Element(row, "Switch", {1, 0.5f}, {1, 0.5f}, {176, 96}, {-88, 0});
-    auto& back = Picture(switchObject, "ui_toggle_off", true);
+    GameObject& switchObject = AddElement(row, "Switch", {1, 0.5f}, {1, 0.5f}, {176, 96}, {-88, 0});
+    auto& back = AddPicture(switchObject, "ui_toggle_off", true);
     auto& toggle = switchObject.AddComponent<engine::Toggle>();
     toggle.SetTargetGraphic(&back);
-    GameObject& knob = Stretched(switchObject, "On");
-    toggle.SetCheckGraphic(&Picture(knob, "ui_toggle_on"));
+    GameObject& knob = AddStretched(switchObject, "On");
+    toggle.SetCheckGraphic(&AddPicture(knob, "ui_toggle_on"));
 
     row.AddComponent<Setting>();
 }
@@ -234,8 +165,8 @@ void BuildSettingsPage(const Builder& builder, GameObject& pages) {
     GameObject& page = PageObject(pages, "SettingsPage");
     AddMainMenuPage(builder, page, "Settings", "Settings").ShowBackButton = true;
 
-    GameObject& panel = Centered(page, "Panel", {600, 600}, {0, 40});
-    Panel(panel);
+    GameObject& panel = AddCentered(page, "Panel", {600, 600}, {0, 40});
+    AddPanel(panel);
     SettingRow<SetSound>(panel, "Sound", "icon_sound", "Sound", -90);
     SettingRow<SetMusic>(panel, "Music", "icon_music", "Music", -230);
     SettingRow<SetVibration>(panel, "Vibration", "icon_vibration", "Vibration", -370);
@@ -246,9 +177,9 @@ void BuildSettingsPage(const Builder& builder, GameObject& pages) {
 void BuildTitledPage(const Builder& builder, GameObject& pages, const PageInfo& info) {
     GameObject& page = PageObject(pages, std::string(info.TagName) + "Page");
     AddMainMenuPage(builder, page, info.TagName, info.Title).ShowBackButton = true;
-    GameObject& panel = Centered(page, "Panel", {640, 900}, {0, -40});
-    Panel(panel);
-    Picture(Element(panel, "Emblem", {0.5f, 1}, {0.5f, 1}, {160, 160}, {0, -130}), info.Icon)
+    GameObject& panel = AddCentered(page, "Panel", {640, 900}, {0, -40});
+    AddPanel(panel);
+    AddPicture(AddElement(panel, "Emblem", {0.5f, 1}, {0.5f, 1}, {160, 160}, {0, -130}), info.Icon)
         .SetColor(Color::White().WithAlpha(0.35f));
 }
 
@@ -259,20 +190,15 @@ MainMenuSceneButtons BuildMainMenuScene(engine::Scene& scene, engine::AssetCache
     if (!builder.ButtonPress) engine::Log::Error("The main menu's buttons have no press animation");
 
     scene.CreateRoot("SceneContainer").AddComponent<DI::SceneContainer>();
-    scene.CreateRoot("Main Camera").AddComponent<engine::Camera>();
+    AddCamera(scene);
     // Ahead of every menu part that shows the visits left.
     scene.CreateRoot("VisitsCheck").AddComponent<CheckVisitsLeft>();
 
-    GameObject& canvasObject = scene.CreateRoot("MenuCanvas");
-    engine::RectTransform::Of(canvasObject);
-    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
-    canvas.SetReferenceResolution({720, 1280});
+    GameObject& menu = AddStretched(AddCanvas(scene, "MenuCanvas"), "MainMenu");
+    GameObject& background = AddStretched(menu, "Background");
+    AddPicture(background, "bg_bedroom_night");
 
-    GameObject& menu = Stretched(canvasObject, "MainMenu");
-    GameObject& background = Stretched(menu, "Background");
-    Picture(background, "bg_bedroom_night");
-
-    GameObject& pages = Stretched(menu, "Pages");
+    GameObject& pages = AddStretched(menu, "Pages");
     MainMenuSceneButtons buttons = BuildMainPage(builder, pages);
     BuildSettingsPage(builder, pages);
     const PageInfo titledPages[] = {{"Upgrades", "Upgrades", "icon_upgrades"},

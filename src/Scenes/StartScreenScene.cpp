@@ -1,7 +1,7 @@
 #include "Scenes/StartScreenScene.h"
 
 #include "Room.h"
-#include "Scenes/RoomWidgets.h"
+#include "Scenes/SceneWidgets.h"
 #include "Utility/AnimationRoomLoadEvent.h"
 
 #include "engine/animation/Animator.h"
@@ -10,7 +10,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/AssetCache.h"
-#include "engine/ui/UIImage.h"
 
 namespace {
 
@@ -21,11 +20,11 @@ constexpr const char* AnimatorName = "StartScreen";
 } // namespace
 
 void BuildStartScreen(engine::Scene& scene, engine::AssetCache& assets) {
-    using namespace RoomWidgets;
+    using namespace SceneWidgets;
     AddCamera(scene);
-    engine::GameObject& canvas = AddCanvas(scene, "Canvas", 0);
-    AddSprite(AddStretched(canvas, "Background"), "bg_start_screen");
-    AddSprite(AddElement(canvas, "Title", {600, 177}, {0, 400}), "ui_title_nightgate");
+    engine::GameObject& canvas = AddCanvas(scene, "Canvas");
+    AddPicture(AddStretched(canvas, "Background"), "bg_start_screen");
+    AddPicture(AddCentered(canvas, "Title", {600, 177}, {0, 400}), "ui_title_nightgate");
 
     // The animation events call methods on the animator's own object: the room loader sits beside it.
     auto& roomLoader = canvas.AddComponent<AnimationRoomLoadEvent>();

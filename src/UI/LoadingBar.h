@@ -12,7 +12,7 @@ class Text;
 /// optional "n.nn %" label.
 class LoadingBar : public engine::Component {
 public:
-    /// The bar's rectangle and the label (null for none); editor data.
+    /// The bar's rectangle and the label (null for none); set by its builder in `src/Scenes/`.
     void SetReferences(engine::RectTransform& loadingBar, engine::Text* text);
     /// Size of the main holder: how far inside the holder's right edge the bar ends at 0 percent.
     void SetMaxSize(float maxSize) { _maxSize = maxSize; }

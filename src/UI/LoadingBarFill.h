@@ -11,7 +11,7 @@ class UIImage;
 /// A loading bar drawn as an image cut by its fill amount, with an optional "LOADING n %" label.
 class LoadingBarFill : public engine::Component {
 public:
-    /// The bar image and the label (null for none); editor data.
+    /// The bar image and the label (null for none); set by its builder in `src/Scenes/`.
     void SetReferences(engine::UIImage& loadingBar, engine::Text* text);
 
     /// `value` in percent: the fill amount becomes clamp(value / 100, 0, 1) and the label

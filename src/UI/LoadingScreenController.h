@@ -19,7 +19,8 @@ public:
     /// Seconds each fade lasts.
     static constexpr double FadeSeconds = 0.5;
 
-    /// The bar that shows the progress and the group whose alpha fades the whole overlay (editor data).
+    /// The bar that shows the progress and the group whose alpha fades the whole overlay; set by its
+    /// builder in `src/Scenes/`.
     void SetReferences(LoadingBarFill& loadingBar, engine::CanvasGroup& canvasGroup);
 
     /// A task: activates the overlay, shows an empty bar and fades in from alpha 0. Completes when

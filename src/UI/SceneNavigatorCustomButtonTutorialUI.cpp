@@ -12,15 +12,10 @@
 void SceneNavigatorCustomButtonTutorialUI::OnCreate() {
     const engine::PreferenceStore* preferences = GetEngine()->Preferences();
     _isTutorialFinished = preferences && preferences->HasKey(TutorialDoneKey);
-    for (const auto& component : GetGameObject().Components())
-        if (auto* button = dynamic_cast<IButtonClick*>(component.get())) {
-            _click = button->OnClick().Subscribe([this] { OnClick(); });
-            return;
-        }
-    engine::Log::ErrorF("SceneNavigatorCustomButtonTutorialUI on '{}' has no button", GetGameObject().Name());
+    if (auto* button = GetGameObject().GetComponent<IButtonClick>())
+        button->OnClick().Subscribe(*this, [this] { OnClick(); });
+    else engine::Log::ErrorF("SceneNavigatorCustomButtonTutorialUI on '{}' has no button", GetGameObject().Name());
 }
-
-void SceneNavigatorCustomButtonTutorialUI::OnDestroy() { _click.Dispose(); }
 
 void SceneNavigatorCustomButtonTutorialUI::OnClick() {
     Room* room = _isTutorialFinished ? _room : _roomTutorial;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/events/Subscription.h"
 #include "engine/scene/Component.h"
 
 struct Room;
@@ -13,7 +12,8 @@ public:
     /// The preference key whose presence means the game's tutorial is done.
     static constexpr const char* TutorialDoneKey = "gameTutorial";
 
-    /// The room after the tutorial and the tutorial room; null makes that choice do nothing (editor data).
+    /// The room after the tutorial and the tutorial room (set by its builder in `src/Scenes/`); null
+    /// makes that choice do nothing.
     void SetRooms(Room* room, Room* roomTutorial) {
         _room = room;
         _roomTutorial = roomTutorial;
@@ -23,7 +23,6 @@ protected:
     /// Reads the preference and subscribes to the first IButtonClick among its object's
     /// components (an error when there is none).
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     void OnClick();
@@ -31,5 +30,4 @@ private:
     Room* _room = nullptr;
     Room* _roomTutorial = nullptr;
     bool _isTutorialFinished = false;
-    engine::Subscription _click;
 };

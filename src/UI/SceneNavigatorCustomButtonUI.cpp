@@ -9,15 +9,10 @@
 #include "engine/scene/GameObject.h"
 
 void SceneNavigatorCustomButtonUI::OnCreate() {
-    for (const auto& component : GetGameObject().Components())
-        if (auto* button = dynamic_cast<IButtonClick*>(component.get())) {
-            _click = button->OnClick().Subscribe([this] { OnClick(); });
-            return;
-        }
-    engine::Log::ErrorF("SceneNavigatorCustomButtonUI on '{}' has no button", GetGameObject().Name());
+    if (auto* button = GetGameObject().GetComponent<IButtonClick>())
+        button->OnClick().Subscribe(*this, [this] { OnClick(); });
+    else engine::Log::ErrorF("SceneNavigatorCustomButtonUI on '{}' has no button", GetGameObject().Name());
 }
-
-void SceneNavigatorCustomButtonUI::OnDestroy() { _click.Dispose(); }
 
 void SceneNavigatorCustomButtonUI::OnClick() {
     if (!_room) return;

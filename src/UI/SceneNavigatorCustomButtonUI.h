@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/events/Subscription.h"
 #include "engine/scene/Component.h"
 
 struct Room;
@@ -9,17 +8,15 @@ struct Room;
 /// loading screen.
 class SceneNavigatorCustomButtonUI : public engine::Component {
 public:
-    /// The room to load; null makes clicks do nothing (editor data).
+    /// The room to load; null makes clicks do nothing (set by its builder in `src/Scenes/`).
     void SetRoom(Room* room) { _room = room; }
 
 protected:
     /// Subscribes to the first IButtonClick among its object's components (an error when there is none).
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     void OnClick();
 
     Room* _room = nullptr;
-    engine::Subscription _click;
 };

@@ -14,12 +14,7 @@ void SceneNavigatorUI::OnCreate() {
         engine::Log::ErrorF("SceneNavigatorUI on '{}' has no button", GetGameObject().Name());
         return;
     }
-    _listener = button->AddListener([this] { OnClick(); });
-}
-
-void SceneNavigatorUI::OnDestroy() {
-    if (auto* button = GetGameObject().GetComponent<engine::Button>(); button && _listener)
-        button->RemoveListener(_listener);
+    button->OnClick.Subscribe(*this, [this] { OnClick(); });
 }
 
 void SceneNavigatorUI::OnClick() {

@@ -14,12 +14,7 @@ void SceneReloadHack::OnCreate() {
         engine::Log::ErrorF("SceneReloadHack on '{}' has no button", GetGameObject().Name());
         return;
     }
-    _listener = button->AddListener([this] { OnClick(); });
-}
-
-void SceneReloadHack::OnDestroy() {
-    if (auto* button = GetGameObject().GetComponent<engine::Button>(); button && _listener)
-        button->RemoveListener(_listener);
+    button->OnClick.Subscribe(*this, [this] { OnClick(); });
 }
 
 void SceneReloadHack::OnClick() {

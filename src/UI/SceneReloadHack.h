@@ -2,25 +2,21 @@
 
 #include "engine/scene/Component.h"
 
-#include <cstdint>
-
 struct Room;
 
 /// On a plain button: a click loads its room afresh (through the empty room), with the loading
 /// screen, even when it is the current room.
 class SceneReloadHack : public engine::Component {
 public:
-    /// The room to reload; null makes clicks do nothing (editor data).
+    /// The room to reload; null makes clicks do nothing (set by its builder in `src/Scenes/`).
     void SetRoom(Room* room) { _room = room; }
 
 protected:
     /// Listens to the engine::Button on its own object (an error when there is none).
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     void OnClick();
 
     Room* _room = nullptr;
-    std::uint64_t _listener = 0;
 };

@@ -13,7 +13,7 @@ public:
 
     AnimationRoomLoadEvent();
 
-    /// The tutorial room and the main-menu room (editor data).
+    /// The tutorial room and the main-menu room (set by its builder in `src/Scenes/`).
     void SetRooms(Room* roomTutorial, Room* roomMenu) {
         _roomTutorial = roomTutorial;
         _roomMenu = roomMenu;

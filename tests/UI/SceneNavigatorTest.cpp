@@ -99,6 +99,39 @@ TEST_F(SceneNavigatorTest, TheTutorialNavigatorKeepsTheChoiceItMadeAtCreation) {
     EXPECT_FALSE(Loaded("C"));
 }
 
+TEST_F(SceneNavigatorTest, NavigatorsDestroyedBeforeTheirButtonsNoLongerNavigate) {
+    Manager();
+    std::vector<engine::Component*> navigators;
+    engine.Scenes().Register("Menu", [this, &navigators](engine::Scene& scene) {
+        Room* room = RoomNamed("B");
+        engine::GameObject& plain = scene.CreateRoot("Plain");
+        plain.AddComponent<engine::Button>();
+        plain.AddComponent<SceneNavigatorUI>().SetRoom(room);
+        navigators.push_back(plain.GetComponent<SceneNavigatorUI>());
+        engine::GameObject& reload = scene.CreateRoot("Reload");
+        reload.AddComponent<engine::Button>();
+        reload.AddComponent<SceneReloadHack>().SetRoom(room);
+        navigators.push_back(reload.GetComponent<SceneReloadHack>());
+        engine::GameObject& animated = scene.CreateRoot("Animated");
+        animated.AddComponent<ClickSource>();
+        animated.AddComponent<SceneNavigatorCustomButtonUI>().SetRoom(room);
+        navigators.push_back(animated.GetComponent<SceneNavigatorCustomButtonUI>());
+        engine::GameObject& tutorial = scene.CreateRoot("Tutorial");
+        tutorial.AddComponent<ClickSource>();
+        tutorial.AddComponent<SceneNavigatorCustomButtonTutorialUI>().SetRooms(room, room);
+        navigators.push_back(tutorial.GetComponent<SceneNavigatorCustomButtonTutorialUI>());
+    });
+    menu = engine.Scenes().LoadScene("Menu");
+    ASSERT_EQ(navigators.size(), 4u);
+    for (engine::Component* navigator : navigators) engine.Destroy(*navigator);
+    Frames(1);
+    for (const char* button : {"Plain", "Reload", "Animated", "Tutorial"}) {
+        SCOPED_TRACE(button);
+        Click(button);
+        EXPECT_FALSE(AnyLoaded());
+    }
+}
+
 class StartScreenEventTest : public SceneNavigatorTest {
 protected:
     void LoadStartScreen() {

@@ -17,7 +17,7 @@
 namespace DI {
 
 /// Maps contract types to the resolvers that produce their instances. The last registration of a contract
-/// resolves it; every container also resolves `Container` to itself. Main thread only.
+/// resolves it; every container also resolves `Container` to itself.
 class Container : public engine::IDisposable {
 public:
     /// The registrations of one contract, in registration order; the last one resolves.

@@ -7,7 +7,7 @@
 namespace DI {
 
 /// Holds the application's root container, from which every scene and object container copies its
-/// registrations. Main thread only.
+/// registrations.
 class DICore {
 public:
     /// The root container; null until the composition root sets one named "Root".

@@ -7,7 +7,7 @@
 
 namespace DI {
 
-/// What one container build added, disposed together, last added first. Main thread only.
+/// What one container build added, disposed together, last added first.
 class DisposableCollection : public engine::IDisposable {
 public:
     /// Keeps `disposable` for Dispose; null throws std::invalid_argument naming "disposable".

@@ -33,7 +33,7 @@ class Container;
 /// makes the class its own base: for plain objects, injected as themselves (or as a class whose declared
 /// DI::BaseClasses reach it), such as those a type-based singleton creates.
 /// Registering a class again starts its entry afresh, so running the registration list twice is harmless.
-/// Registration happens before use, on the main thread.
+/// Registration happens before use.
 class InjectableClass {
 public:
     /// One inject method: its name ("Initialize" mostly) and how to call it on an instance of the class,

@@ -18,7 +18,6 @@
 /// with the one it recorded; on every difference it records the new digest and writes every
 /// registered state's file, so a change is on disk on the frame after it was made. Nothing saves
 /// on pause or quit. Every write is atomic, so a crash leaves either the old file or the new one.
-/// Main thread only.
 class SaveSystem : public engine::Component {
 public:
     /// The save folder's name inside the persistent data folder.

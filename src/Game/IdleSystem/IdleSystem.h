@@ -12,7 +12,7 @@ class Upgrades;
 /// An idle time stamp, saved as "IdleSystem". Dormant unless a loaded file sets HeroIsAvailable:
 /// while active it stamps the local time before its first frame, every SaveFrequency seconds of
 /// game time and whenever the app loses focus, and logs the stamp it last loaded every frame.
-/// A component of the composition root's template; main thread only.
+/// A component of the composition root's template.
 class IdleSystem : public engine::Component, public IHaveSaveState {
 public:
     /// Seconds of game time between two stamps while active.

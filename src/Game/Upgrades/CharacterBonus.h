@@ -9,7 +9,7 @@ class UpgradeInfo;
 /// added to the stat registry for as long as it lives.
 class CharacterBonus : public IStatBonus {
 public:
-    /// A bonus of `info` (which outlives it: assets live for the run) at `level`; announces nothing.
+    /// A bonus of `info` (which must outlive it) at `level`; announces nothing.
     CharacterBonus(const UpgradeInfo& info, int level);
 
     const UpgradeInfo& Info() const { return *_info; }

@@ -16,7 +16,7 @@ class Upgrades;
 /// Sells tower levels: each tower kind's levels are bought one after the other with DreamEssence,
 /// and each bought level raises the permanent upgrades it names by one level. Keeps the level of
 /// each kind in the record "TowerUpgradesSaveData". A component of the composition root's template,
-/// alive for the whole run; main thread only.
+/// alive for the whole run.
 class TowerUgrades : public engine::Component {
 public:
     TowerUgrades();

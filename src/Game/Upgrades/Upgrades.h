@@ -23,7 +23,7 @@ struct UpgradeTag;
 /// owned from level 0 and raised to their maximum level. Every owned upgrade is a CharacterBonus added
 /// to the stat registry, so it raises every stat of its tag. Saved as "Upgrades". Does not touch the
 /// wallet: the screens check and spend essence around these calls. A component of the composition
-/// root's template, alive for the whole run; main thread only.
+/// root's template, alive for the whole run.
 class Upgrades : public engine::Component {
 public:
     using CharacterBonus = ::CharacterBonus;

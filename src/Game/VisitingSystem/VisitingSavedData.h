@@ -7,7 +7,7 @@
 
 /// The visiting allowance: how many visits the player may still start, refilled to NrOfMaxVisits
 /// by a daily check once a whole day has passed since the previous check. Saved as
-/// "VisitingSaveData". A long-lived service; main thread only.
+/// "VisitingSaveData". A long-lived service.
 class VisitingSavedData : public IHaveSaveState {
 public:
     /// The allowance after a refill.
