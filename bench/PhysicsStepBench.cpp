@@ -41,7 +41,7 @@ void PhysicsStepWithAHundredWalkersAndTheGateTrigger(benchmark::State& state) {
         trigger.SetTrigger(true);
     });
     engine.Scenes().LoadScene("Bench");
-    engine.Frame(0.02); // starts everything
+    engine.Frame(0.02);                      // starts everything
     for (auto _ : state) engine.Frame(0.02); // one step a frame
     state.counters["steps"] = static_cast<double>(engine.PhysicsStepCount());
 }

@@ -61,7 +61,9 @@ bool IsFinite(const ColliderShape& outline) {
            std::isfinite(outline.HalfSize.x) && std::isfinite(outline.HalfSize.y) && std::isfinite(outline.Rotation);
 }
 
-bool InMask(const Collider& collider, LayerMask mask) { return (LayerBit(collider.GetGameObject().Layer()) & mask) != 0; }
+bool InMask(const Collider& collider, LayerMask mask) {
+    return (LayerBit(collider.GetGameObject().Layer()) & mask) != 0;
+}
 
 } // namespace
 
@@ -134,8 +136,10 @@ void PhysicsScene::SyncTransforms() {
     for (Collider* collider : _colliders) {
         ColliderShape outline = collider->WorldShape();
         if (!IsFinite(outline)) continue; // stays where it last was, rather than corrupting the tree
+        // The move tells the tree which way the collider goes, so a walker is not re-inserted every step.
+        b2Vec2 move = ToB2(outline.Center - collider->_shape.Center);
         collider->_shape = outline;
-        _tree->MoveProxy(collider->_proxy, BoundsOf(outline), b2Vec2_zero);
+        _tree->MoveProxy(collider->_proxy, BoundsOf(outline), move);
     }
 }
 

@@ -29,11 +29,15 @@ Json ScoreOf(float score) {
     return std::stod(fmt::format("{}", score));
 }
 
-Json FinishedProperties(bool completed, float score) { return Json{{"completed", completed}, {"score", ScoreOf(score)}}; }
+Json FinishedProperties(bool completed, float score) {
+    return Json{{"completed", completed}, {"score", ScoreOf(score)}};
+}
 
 } // namespace
 
-void AnalyticsService::ReportGameStarted(const std::string& level) { _sink.Send("GameStarted", Json{{"level", level}}); }
+void AnalyticsService::ReportGameStarted(const std::string& level) {
+    _sink.Send("GameStarted", Json{{"level", level}});
+}
 
 void AnalyticsService::ReportGameStarted(const Label& label1, const Label& label2, const Label& label3) {
     _sink.Send("GameStarted", Json{{"labels", LabelsOf({&label1, &label2, &label3})}});

@@ -43,7 +43,9 @@ const Case Cases[] = {
     {"an upgrade without a category", [](AnalyticsService& s) { s.ReportUpgrade("Cannon", 7); },
      R"({"event":"Upgrade","properties":{"upgrade":"Cannon","level":7}})"},
     {"a custom event",
-     [](AnalyticsService& s) { s.ReportCustomEvent("CategoryUnlock", nlohmann::ordered_json{{"Category", "Hero"}}); },
+     [](AnalyticsService& s) {
+         s.ReportCustomEvent("CategoryUnlock", nlohmann::ordered_json{{"Category", "Hero"}});
+     },
      R"({"event":"CategoryUnlock","properties":{"Category":"Hero"}})"},
     {"a custom event without properties", [](AnalyticsService& s) { s.ReportCustomEvent("Opened", nullptr); },
      R"({"event":"Opened","properties":{}})"},

@@ -1,5 +1,5 @@
-#include "engine/Engine.h"
 #include "engine/events/MulticastDelegate.h"
+#include "engine/Engine.h"
 #include "engine/log/LogCapture.h"
 #include "engine/scene/Scene.h"
 

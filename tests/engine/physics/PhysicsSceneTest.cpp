@@ -1,7 +1,7 @@
+#include "engine/physics/PhysicsScene.h"
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
-#include "engine/physics/PhysicsScene.h"
 #include "engine/scene/Scene.h"
 
 #include <gmock/gmock.h>
@@ -79,8 +79,8 @@ TEST_F(PhysicsSceneTest, OverlapCircleKeepsTheMaskedLayersInTheOrderTheColliders
     Circle("enemy a", {1, 0}, 0.5f, 8);
     Box("cell", {0, 0}, {1, 1}, 3);
     Circle("enemy far", {5, 0}, 0.5f, 8);
-    Circle("enemy b", {-1.4f, 0}, 0.5f, 8);                 // reaches a tenth into the query circle
-    Box("upright", {1.5f, 0}, {0.2f, 2}, 3);                // its near side 1.4 away: outside
+    Circle("enemy b", {-1.4f, 0}, 0.5f, 8);  // reaches a tenth into the query circle
+    Box("upright", {1.5f, 0}, {0.2f, 2}, 3); // its near side 1.4 away: outside
     BoxCollider& turned = Box("turned", {1.5f, 0}, {0.2f, 2}, 3);
     turned.GetGameObject().GetTransform().SetRotation(90); // lying flat it reaches in to 0.5
 
@@ -101,14 +101,15 @@ TEST_F(PhysicsSceneTest, OverlapCircleKeepsTheMaskedLayersInTheOrderTheColliders
 TEST_F(PhysicsSceneTest, APointPickReturnsTheFrontMostFirst) {
     Box("cell", {0, 0}, {1, 1});
     Box("foundation", {0, 0}, {1, 1});            // same depth, enabled later: in front of the cell
-    Circle("range", {0.2f, 0}, 2).SetDepth(5);     // far behind
-    Circle("hero", {0, 0.3f}, 0.4f).SetDepth(-1);  // nearest the viewer
+    Circle("range", {0.2f, 0}, 2).SetDepth(5);    // far behind
+    Circle("hero", {0, 0.3f}, 0.4f).SetDepth(-1); // nearest the viewer
     Circle("elsewhere", {3, 3}, 0.5f);
     Circle("ui", {0, 0}, 1, 5);
 
     EXPECT_THAT(Names(scene->Physics().PickPoint({0.1f, 0.1f}, ~LayerBit(5))),
                 ElementsAre("hero", "foundation", "cell", "range"));
-    EXPECT_THAT(Names(scene->Physics().PickPoint({0.5f, -0.5f}, LayerBit(0))), ElementsAre("foundation", "cell", "range"))
+    EXPECT_THAT(Names(scene->Physics().PickPoint({0.5f, -0.5f}, LayerBit(0))),
+                ElementsAre("foundation", "cell", "range"))
         << "a box's corner is inside it";
     EXPECT_THAT(Names(scene->Physics().PickPoint({10, 10})), IsEmpty());
 }
