@@ -13,8 +13,11 @@ class PhysicsScene;
 /// A shape on its object's layer that the scene's physics queries find and whose trigger contacts
 /// the physics steps report. It is in its scene's broad phase while it is enabled on an active
 /// object, and it follows its object's transform: the steps and every query read the transform
-/// anew. A trigger reports OnTriggerEnter and OnTriggerExit to the components of both objects of a
-/// contact; colliders of one object never touch each other.
+/// anew. A contact that involves a trigger is reported to the live components of both objects:
+/// OnTriggerEnter after the physics step that found it (after PhysicsUpdate, before the frame
+/// systems' step work), OnTriggerExit after the step that found the two apart, or at once when
+/// either collider is disabled or destroyed (the destroyed side is not told). Colliders of one
+/// object never touch each other.
 class Collider : public Component {
 public:
     ~Collider() override;

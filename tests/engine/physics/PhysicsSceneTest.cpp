@@ -32,6 +32,12 @@ private:
     std::vector<std::string>& _journal;
 };
 
+/// Deactivates whatever enters its trigger, as a gate does with the enemy that reaches it.
+class Swallower : public Component {
+protected:
+    void OnTriggerEnter(Collider& other) override { other.GetGameObject().SetActive(false); }
+};
+
 struct PhysicsSceneTest : testing::Test {
     std::vector<std::string> journal; // outlives the engine, whose shutdown still reports exits
     Engine engine;
@@ -212,6 +218,17 @@ TEST_F(PhysicsSceneTest, ADeactivatedColliderExitsAndEntersAgainWhenReactivated)
     enemy.GetGameObject().SetActive(true);
     Step();
     EXPECT_THAT(journal, ElementsAre("gate exit enemy", "gate enter enemy"));
+}
+
+TEST_F(PhysicsSceneTest, AContactEndedByAnEnterHandlerIsExitedAndNotEnteredOnTheOtherSide) {
+    TriggerGate();
+    Scene& board = *scene;
+    board.RootObjects()[0]->AddComponent<Swallower>();
+    Circle("first", {0, 0}, 0.25f).GetGameObject().AddComponent<TriggerJournal>(journal);
+    Circle("second", {0.5f, 0}, 0.25f).GetGameObject().AddComponent<TriggerJournal>(journal);
+    Step();
+    EXPECT_THAT(journal, ElementsAre("gate enter first", "gate exit first", "gate enter second", "gate exit second"));
+    EXPECT_THAT(Names(board.Physics().OverlapCircle({0, 0}, 1)), ElementsAre("gate"));
 }
 
 TEST_F(PhysicsSceneTest, AtTimeScaleZeroNoStepRunsAndNoContactIsReported) {
