@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/log/Log.h"
+#include "engine/physics/PhysicsScene.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
@@ -136,12 +137,22 @@ void Engine::RunPhysicsSteps() {
         _time.TimeSinceStart = stepClock;
         ++_physicsSteps;
         ForEachRunnable([](Component& c) { c.PhysicsUpdate(); }, "PhysicsUpdate", Component::PhysicsUpdateHook);
+        StepColliders();
         RunSystems(FramePhase::PhysicsSteps);
     }
     if (_physicsAccumulator < 0) _physicsAccumulator = 0;
     _time.InPhysicsStep = false;
     _time.DeltaTime = frameDelta;
     _time.TimeSinceStart = frameClock;
+}
+
+void Engine::StepColliders() {
+    // Scenes loaded by a trigger handler step from the next physics step on.
+    if (!_scenes.Persistent().IsSuspended()) _scenes.Persistent().Physics().Step();
+    auto& scenes = _scenes.Scenes();
+    const std::size_t sceneCount = scenes.size();
+    for (std::size_t i = 0; i < sceneCount && i < scenes.size(); ++i)
+        if (!scenes[i]->IsSuspended()) scenes[i]->Physics().Step();
 }
 
 void Engine::Frame(double unscaledDelta) {

@@ -122,6 +122,8 @@ private:
 
     void RunSystems(FramePhase phase);
     void RunPhysicsSteps();
+    /// Moves every running scene's colliders and reports their trigger contacts.
+    void StepColliders();
     template <class Call> void ForEachRunnable(Call call, const char* hook, std::uint8_t hookBit = 0);
     void FlushDestroys();
 

@@ -120,6 +120,7 @@ private:
     friend class Engine;
     friend class GameObject;
     friend class Lifecycle;
+    friend class PhysicsScene;
 
     static constexpr std::uint8_t UpdateHook = 1, PhysicsUpdateHook = 2, LateUpdateHook = 4;
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/physics/PhysicsScene.h"
 #include "engine/scene/Lifecycle.h"
 
 #include <algorithm>
@@ -7,7 +8,7 @@
 namespace engine {
 
 Scene::Scene(Engine& engine, std::string name, int loadIndex)
-    : _engine(engine), _name(std::move(name)), _loadIndex(loadIndex) {}
+    : _engine(engine), _name(std::move(name)), _loadIndex(loadIndex), _physics(std::make_unique<PhysicsScene>()) {}
 
 Scene::~Scene() = default;
 

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Engine;
+class PhysicsScene;
 
 /// A named set of root objects built by a registered builder. The scene owns its roots.
 /// While suspended it gets no updates, physics steps or late updates, and its game-time routines,
@@ -55,6 +56,9 @@ public:
     }
     bool VisitComponents(bool includeInactive, const std::function<bool(Component&)>& visit) const;
 
+    /// The scene's colliders and its physics queries; lives as long as the scene.
+    PhysicsScene& Physics() { return *_physics; }
+
 private:
     friend class Engine;
     friend class Lifecycle;
@@ -69,6 +73,7 @@ private:
     bool _loaded = false;
     bool _unloading = false;
     bool _suspended = false;
+    std::unique_ptr<PhysicsScene> _physics; // declared before the roots, so it outlives their colliders
     std::vector<std::unique_ptr<GameObject>> _roots;
     /// Components that ran their creation step, in that order; the per-frame loops walk it.
     std::vector<Component*> _liveComponents;

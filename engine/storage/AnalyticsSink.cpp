@@ -19,14 +19,14 @@ void AnalyticsSink::SetFolder(const std::filesystem::path& folder) {
     _file = folder.empty() ? std::filesystem::path{} : folder / FileName;
 }
 
-void AnalyticsSink::Send(const std::string& eventName, nlohmann::json properties) {
-    if (properties.is_null()) properties = nlohmann::json::object();
-    nlohmann::json event = {{"event", eventName}, {"properties", std::move(properties)}};
+void AnalyticsSink::Send(const std::string& eventName, nlohmann::ordered_json properties) {
+    if (properties.is_null()) properties = nlohmann::ordered_json::object();
+    nlohmann::ordered_json event = {{"event", eventName}, {"properties", std::move(properties)}};
     if (!_file.empty()) Append(event);
     _events.push_back(std::move(event));
 }
 
-void AnalyticsSink::Append(const nlohmann::json& event) {
+void AnalyticsSink::Append(const nlohmann::ordered_json& event) {
     std::string line = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
     std::FILE* stream = std::fopen(_file.c_str(), "ab");
     bool written = stream != nullptr && std::fwrite(line.data(), 1, line.size(), stream) == line.size() &&

@@ -31,13 +31,14 @@ TEST(AnalyticsSink, AppendsEachEventAsOneJsonLineAndKeepsItInMemory) {
     sink.Send("level_start", {{"level", 3}, {"hero", "archer"}});
     sink.Send("quit");
 
-    auto expectedStart = nlohmann::json{{"event", "level_start"}, {"properties", {{"level", 3}, {"hero", "archer"}}}};
-    auto expectedQuit = nlohmann::json{{"event", "quit"}, {"properties", nlohmann::json::object()}};
-    EXPECT_EQ(sink.Events(), (std::vector<nlohmann::json>{expectedStart, expectedQuit}));
+    auto expectedStart =
+        nlohmann::ordered_json{{"event", "level_start"}, {"properties", {{"level", 3}, {"hero", "archer"}}}};
+    auto expectedQuit = nlohmann::ordered_json{{"event", "quit"}, {"properties", nlohmann::ordered_json::object()}};
+    EXPECT_EQ(sink.Events(), (std::vector<nlohmann::ordered_json>{expectedStart, expectedQuit}));
     auto lines = LinesOf(folder / "analytics.jsonl");
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[1], expectedStart);
-    EXPECT_EQ(lines[2], expectedQuit);
+    EXPECT_EQ(lines[1], nlohmann::json(expectedStart));
+    EXPECT_EQ(lines[2], nlohmann::json(expectedQuit));
 }
 
 TEST(AnalyticsSink, WithoutAFolderKeepsEventsInMemoryOnly) {
@@ -45,7 +46,7 @@ TEST(AnalyticsSink, WithoutAFolderKeepsEventsInMemoryOnly) {
     AnalyticsSink sink;
     sink.Send("boot", nullptr);
     EXPECT_EQ(sink.Events().size(), 1u);
-    EXPECT_EQ(sink.Events()[0]["properties"], nlohmann::json::object());
+    EXPECT_EQ(sink.Events()[0]["properties"], nlohmann::ordered_json::object());
     sink.SetFolder(folder.Path());
     sink.Send("menu");
     ASSERT_EQ(LinesOf(folder / "analytics.jsonl").size(), 1u);
