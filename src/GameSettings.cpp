@@ -1,7 +1,7 @@
 #include "GameSettings.h"
 
 #include "Framework/Save/Hash128Builder.h"
-#include "Utility/JsonFields.h"
+#include "Framework/Save/JsonFields.h"
 
 void GameSettings::SetSound(bool value) {
     Sounds.SetValue(value);

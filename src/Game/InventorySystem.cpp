@@ -1,7 +1,7 @@
 #include "Game/InventorySystem.h"
 
 #include "Framework/Save/Hash128Builder.h"
-#include "Utility/JsonFields.h"
+#include "Framework/Save/JsonFields.h"
 #include "engine/log/Log.h"
 
 void InventorySystem::GainDust(int value) {

@@ -1,7 +1,7 @@
 #include "Game/WaveSaver.h"
 
 #include "Framework/Save/Hash128Builder.h"
-#include "Utility/JsonFields.h"
+#include "Framework/Save/JsonFields.h"
 
 Hash128 WaveSaver::GetHash() const {
     return Hash128Builder().Add(_nightIndex.Value()).Add(_capitolIndex.Value()).Result();

@@ -1,4 +1,4 @@
-#include "Utility/JsonFields.h"
+#include "Framework/Save/JsonFields.h"
 
 #include <cstdint>
 #include <limits>

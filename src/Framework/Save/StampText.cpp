@@ -1,4 +1,4 @@
-#include "Utility/StampText.h"
+#include "Framework/Save/StampText.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,9 +1,9 @@
 #include "Game/IdleSystem/IdleSystem.h"
 
 #include "Framework/Save/Hash128Builder.h"
+#include "Framework/Save/JsonFields.h"
+#include "Framework/Save/StampText.h"
 #include "Game/Upgrades/Upgrades.h"
-#include "Utility/JsonFields.h"
-#include "Utility/StampText.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 

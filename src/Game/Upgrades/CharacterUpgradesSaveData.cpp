@@ -1,7 +1,7 @@
 #include "Game/Upgrades/CharacterUpgradesSaveData.h"
 
 #include "Framework/Save/Hash128Builder.h"
-#include "Utility/JsonFields.h"
+#include "Framework/Save/JsonFields.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #include "Game/VisitingSystem/VisitingSavedData.h"
 
 #include "Framework/Save/Hash128Builder.h"
-#include "Utility/JsonFields.h"
-#include "Utility/StampText.h"
+#include "Framework/Save/JsonFields.h"
+#include "Framework/Save/StampText.h"
 #include "engine/log/Log.h"
 
 #include <chrono>
