@@ -35,6 +35,7 @@ struct SmallState final : IHaveSaveState {
         Chapter = json.at("Chapter");
     }
     std::string SaveState() override { return ToJson().dump(); }
+    std::string CurrentText() const override { return ToJson().dump(); }
     nlohmann::ordered_json ToJson() const {
         return {{"Dust", Dust}, {"Essence", Essence}, {"Volume", Volume}, {"Chapter", Chapter}};
     }
@@ -48,6 +49,7 @@ struct JsonDigestState final : IHaveSaveState {
     }
     void LoadState(const std::string& state) override { Values.LoadState(state); }
     std::string SaveState() override { return Values.SaveState(); }
+    std::string CurrentText() const override { return Values.CurrentText(); }
 };
 
 /// A save system with seven registered states in a throwaway data folder.

@@ -49,10 +49,14 @@ std::string GameSettings::SaveState() {
     SavedMusic = Music.Value();
     SavedVibration = Vibration.Value();
     SavedJoistickVisibility = JoistickVisibility.Value();
+    return CurrentText();
+}
+
+std::string GameSettings::CurrentText() const {
     nlohmann::ordered_json json;
-    json["SavedSounds"] = SavedSounds;
-    json["SavedMusic"] = SavedMusic;
-    json["SavedVibration"] = SavedVibration;
-    json["SavedJoistickVisibility"] = SavedJoistickVisibility;
+    json["SavedSounds"] = Sounds.Value();
+    json["SavedMusic"] = Music.Value();
+    json["SavedVibration"] = Vibration.Value();
+    json["SavedJoistickVisibility"] = JoistickVisibility.Value();
     return json.dump();
 }

@@ -45,8 +45,12 @@ void InventorySystem::LoadState(const std::string& state) {
 
 std::string InventorySystem::SaveState() {
     DreamEssenceCount = DreamEssence.Value();
+    return CurrentText();
+}
+
+std::string InventorySystem::CurrentText() const {
     nlohmann::ordered_json json;
     json["TemporaryEssence"] = TemporaryEssence;
-    json["DreamEssenceCount"] = DreamEssenceCount;
+    json["DreamEssenceCount"] = DreamEssence.Value();
     return json.dump();
 }

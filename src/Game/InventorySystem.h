@@ -40,6 +40,8 @@ public:
     /// Copies DreamEssence into DreamEssenceCount and returns
     /// {"TemporaryEssence":n,"DreamEssenceCount":n}.
     std::string SaveState() override;
+    /// SaveState's text of the live values, without copying them into the saved fields.
+    std::string CurrentText() const override;
 
     /// The warning of a refused spend, for both currencies.
     static constexpr const char* OverspendWarning = "you are spending too much QRX!!!";

@@ -18,8 +18,12 @@ void WaveSaver::LoadState(const std::string& state) {
 std::string WaveSaver::SaveState() {
     SavedCapitolIndex = _capitolIndex.Value();
     SavedNightIndex = _nightIndex.Value();
+    return CurrentText();
+}
+
+std::string WaveSaver::CurrentText() const {
     nlohmann::ordered_json json;
-    json["SavedCapitolIndex"] = SavedCapitolIndex;
-    json["SavedNightIndex"] = SavedNightIndex;
+    json["SavedCapitolIndex"] = _capitolIndex.Value();
+    json["SavedNightIndex"] = _nightIndex.Value();
     return json.dump();
 }

@@ -50,8 +50,9 @@ bool SaveSystem::ItemExists(const std::string& itemName) { return AtomicFile::Ex
 void SaveSystem::RegisterState(IHaveSaveState& saveState, const std::string& saveId) {
     bool needsWrite = !ItemExists(saveId);
     if (!needsWrite) {
-        // What a missing file would have given; put back if the file turns out unreadable.
-        std::string valuesBeforeLoading = saveState.SaveState();
+        // What a missing file would have given; put back if the file turns out unreadable. Taken
+        // without SaveState, whose copy into the saved fields would change what the load keeps.
+        std::string valuesBeforeLoading = saveState.CurrentText();
         if (!LoadFromFile(saveState, saveId)) {
             if (!KeepUnreadableFileAside(saveId) || !RestoreValues(saveState, saveId, valuesBeforeLoading)) return;
             needsWrite = true;

@@ -65,7 +65,9 @@ void IdleSystem::LoadState(const std::string& state) {
     SavedDateTime.clear();
 }
 
-std::string IdleSystem::SaveState() {
+std::string IdleSystem::SaveState() { return CurrentText(); }
+
+std::string IdleSystem::CurrentText() const {
     nlohmann::ordered_json json;
     json["SavedDateTime"] = SavedDateTime;
     json["HeroIsAvailable"] = HeroIsAvailable;

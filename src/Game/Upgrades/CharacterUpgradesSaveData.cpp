@@ -49,7 +49,9 @@ void CharacterUpgradesSaveData::LoadState(const std::string& state) {
     OnLoadedCategorys.Invoke(_purchasedCategoryElements);
 }
 
-std::string CharacterUpgradesSaveData::SaveState() {
+std::string CharacterUpgradesSaveData::SaveState() { return CurrentText(); }
+
+std::string CharacterUpgradesSaveData::CurrentText() const {
     nlohmann::ordered_json upgrades = nlohmann::ordered_json::array();
     for (auto& upgrade : _purchasedPermanentUpgrades) {
         nlohmann::ordered_json entry;

@@ -49,7 +49,9 @@ void TowerUpgradesSaveData::LoadState(const std::string& state) {
         if (auto list = ReadEntries(*entries)) _towerSaveInfos = std::move(*list);
 }
 
-std::string TowerUpgradesSaveData::SaveState() {
+std::string TowerUpgradesSaveData::SaveState() { return CurrentText(); }
+
+std::string TowerUpgradesSaveData::CurrentText() const {
     nlohmann::ordered_json entries = nlohmann::ordered_json::array();
     for (auto& info : _towerSaveInfos) {
         nlohmann::ordered_json entry;

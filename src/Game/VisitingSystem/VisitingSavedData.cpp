@@ -30,7 +30,9 @@ void VisitingSavedData::LoadState(const std::string& state) {
     JsonFields::Read(json, "SavedDateTime", SavedDateTime);
 }
 
-std::string VisitingSavedData::SaveState() {
+std::string VisitingSavedData::SaveState() { return CurrentText(); }
+
+std::string VisitingSavedData::CurrentText() const {
     nlohmann::ordered_json json;
     json["VisitsLeft"] = VisitsLeft;
     json["SavedDateTime"] = SavedDateTime;

@@ -35,7 +35,8 @@ TEST_F(SaveSystemTest, RegisteringLoadsAnExistingFileAndLeavesItUntouched) {
     save.RegisterState(state, "GameSettings");
     EXPECT_EQ(state.Number, 9);
     EXPECT_EQ(state.Name, "kept");
-    state.SaveCount = 0;
+    // SaveState may copy live values into saved fields, so loading must not be preceded by it.
+    EXPECT_EQ(state.SaveCount, 0);
     Frame();
     Frame();
     // The recorded digest is that of the loaded values, so nothing was changed and nothing written.
@@ -48,6 +49,7 @@ TEST_F(SaveSystemTest, AnEmptyFileIsHandedToLoadStateAsTheEmptyText) {
         Hash128 GetHash() const override { return {}; }
         void LoadState(const std::string& state) override { Received = state; }
         std::string SaveState() override { return "{}"; }
+        std::string CurrentText() const override { return "{}"; }
         std::string Received = "<never called>";
     } state;
     PutFile("IdleSystem", "");

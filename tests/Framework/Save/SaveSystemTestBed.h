@@ -33,6 +33,7 @@ struct FakeState final : IHaveSaveState {
         ++SaveCount;
         return Text();
     }
+    std::string CurrentText() const override { return Text(); }
     std::string Text() const { return nlohmann::ordered_json{{"Number", Number}, {"Name", Name}}.dump(); }
 
     int Number;
