@@ -1,11 +1,13 @@
 #include "Framework/Save/JsonFields.h"
 
+#include "engine/storage/BoundedJson.h"
+
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
 
 nlohmann::ordered_json JsonFields::ParseObject(const std::string& text) {
-    auto json = nlohmann::ordered_json::parse(text);
+    auto json = engine::BoundedJson::Parse<nlohmann::ordered_json>(text);
     if (!json.is_object()) throw std::runtime_error("A saved record must be a JSON object");
     return json;
 }

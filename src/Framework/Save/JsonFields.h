@@ -11,8 +11,8 @@
 /// at all is an error. Each Read returns whether it filled the field.
 class JsonFields {
 public:
-    /// The JSON object in `text`; throws std::runtime_error when the text is not JSON or holds
-    /// something other than an object.
+    /// The JSON object in `text`; throws when the text is not JSON, nests too deep to be written
+    /// back (engine::BoundedJson) or holds something other than an object.
     static nlohmann::ordered_json ParseObject(const std::string& text);
 
     /// A whole number within the 32-bit range.

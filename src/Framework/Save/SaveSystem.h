@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/Component.h"
+#include "engine/storage/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -50,8 +51,8 @@ public:
     static bool ItemExists(const std::string& itemName);
     /// Fills the existing `record` in place from the file of `itemName` with its nlohmann
     /// from_json for ordered_json (members it does not read keep their values). False when the
-    /// file is missing or unreadable, or when filling throws; the error is then logged as an
-    /// exception and members filled before it keep their new values.
+    /// file is missing or unreadable (nesting too deep counts as unreadable), or when filling throws; the error is then
+    /// logged as an exception and members filled before it keep their new values.
     template <class Record> static bool TryPopulate(const std::string& itemName, Record& record);
 
     /// The per-frame step (the engine calls it; public so it can be timed alone): compares each
@@ -101,7 +102,7 @@ template <class Record> bool SaveSystem::TryPopulate(const std::string& itemName
     std::string json;
     if (!TryLoad(itemName, json)) return false;
     try {
-        nlohmann::ordered_json::parse(json).get_to(record);
+        engine::BoundedJson::Parse<nlohmann::ordered_json>(json).get_to(record);
         return true;
     } catch (const std::exception& error) {
         engine::Log::Exception(error, "TryPopulate of " + itemName);
