@@ -1,5 +1,7 @@
 #include "Framework/Save/SaveSystem.h"
 
+#include "Framework/Save/RejectedMembers.h"
+
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 
@@ -53,31 +55,45 @@ void SaveSystem::RegisterState(IHaveSaveState& saveState, const std::string& sav
         // What a missing file would have given; put back if the file turns out unreadable. Taken
         // without SaveState, whose copy into the saved fields would change what the load keeps.
         std::string valuesBeforeLoading = saveState.CurrentText();
-        if (!LoadFromFile(saveState, saveId)) {
-            if (!KeepUnreadableFileAside(saveId) || !RestoreValues(saveState, saveId, valuesBeforeLoading)) return;
+        switch (LoadFromFile(saveState, saveId)) {
+        case LoadOutcome::Loaded: break;
+        case LoadOutcome::MembersDropped:
+            // The next write would lose the player's values for good; keep them beside the save.
+            if (!KeepFileAside(saveId, fmt::format("{} keeps what it could read", saveId))) return;
             needsWrite = true;
+            break;
+        case LoadOutcome::Unreadable:
+            if (!KeepFileAside(saveId, fmt::format("{} starts from its initial values", saveId)) ||
+                !RestoreValues(saveState, saveId, valuesBeforeLoading))
+                return;
+            needsWrite = true;
+            break;
         }
     }
     _registeredSaveStates.push_back({&saveState, saveState.GetHash(), saveId});
     if (needsWrite && !WriteState(_registeredSaveStates.back())) NoteWriteFailure({saveId});
 }
 
-bool SaveSystem::LoadFromFile(IHaveSaveState& saveState, const std::string& saveId) {
+SaveSystem::LoadOutcome SaveSystem::LoadFromFile(IHaveSaveState& saveState, const std::string& saveId) {
     std::string text;
     if (!TryLoad(saveId, text)) {
         Log::ErrorF("The save file {} exists but could not be read", FileOf(saveId).string());
-        return false;
+        return LoadOutcome::Unreadable;
     }
+    RejectedMembers rejected;
     try {
         saveState.LoadState(text);
-        return true;
     } catch (const std::exception& error) {
         Log::ErrorF("The save file {} could not be loaded: {}", FileOf(saveId).string(), error.what());
-        return false;
+        return LoadOutcome::Unreadable;
     }
+    if (rejected.Names().empty()) return LoadOutcome::Loaded;
+    Log::WarningF("The save file {} holds {} in a form that cannot be read; the default is used instead",
+                  FileOf(saveId).string(), fmt::join(rejected.Names(), ", "));
+    return LoadOutcome::MembersDropped;
 }
 
-bool SaveSystem::KeepUnreadableFileAside(const std::string& saveId) {
+bool SaveSystem::KeepFileAside(const std::string& saveId, const std::string& consequence) {
     std::filesystem::path file = FileOf(saveId);
     std::filesystem::path aside = file;
     aside += ".corrupt";
@@ -92,8 +108,7 @@ bool SaveSystem::KeepUnreadableFileAside(const std::string& saveId) {
                     error.message(), saveId);
         return false;
     }
-    Log::WarningF("Kept the unreadable save file aside as {}; {} starts from its initial values", aside.string(),
-                  saveId);
+    Log::WarningF("Kept the save file as it was in {}; {}", aside.string(), consequence);
     return true;
 }
 

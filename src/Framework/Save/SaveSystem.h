@@ -35,8 +35,11 @@ public:
     /// as this component lives (`saveState` must outlive it). An unreadable file (empty, truncated,
     /// not what LoadState accepts) is logged, kept aside as `<id>.json.corrupt` (or
     /// `.corrupt.<n>`, never over an older one), and the state goes back to the values it held
-    /// when it was handed in, which are then written as for a missing file. When the file cannot
-    /// be kept aside, the state is left out (logged) so that its file is never overwritten.
+    /// when it was handed in, which are then written as for a missing file. A file that loads but
+    /// holds members the state could not use (RejectedMembers: another type, a number out of
+    /// range) is logged with their names and kept aside the same way before the loaded values are
+    /// written. When the file cannot be kept aside, the state is left out (logged) so that its file
+    /// is never overwritten.
     /// Several states may share an id: every pass writes each of them, the latest registered last.
     /// Works before this component's creation step.
     void RegisterState(IHaveSaveState& saveState, const std::string& saveId);
@@ -77,10 +80,17 @@ private:
     static std::filesystem::path FileOf(const std::string& itemName);
     static bool EnsureSaveFolder();
 
-    /// False when the file exists but could not be read or LoadState threw (logged).
-    static bool LoadFromFile(IHaveSaveState& saveState, const std::string& saveId);
-    /// Moves the unreadable file of `saveId` to a free `.corrupt` name; false, logged, when it cannot.
-    static bool KeepUnreadableFileAside(const std::string& saveId);
+    enum class LoadOutcome {
+        Loaded,
+        /// Loaded, but some members were there in a form the state could not use (logged).
+        MembersDropped,
+        /// The file could not be read or LoadState threw (logged).
+        Unreadable,
+    };
+    static LoadOutcome LoadFromFile(IHaveSaveState& saveState, const std::string& saveId);
+    /// Moves the file of `saveId` to a free `.corrupt` name and logs that, with `consequence`;
+    /// false, logged, when it cannot.
+    static bool KeepFileAside(const std::string& saveId, const std::string& consequence);
     /// Puts back `text`, the state's own text from before loading; false, logged, when it throws.
     static bool RestoreValues(IHaveSaveState& saveState, const std::string& saveId, const std::string& text);
 

@@ -62,6 +62,7 @@ void IdleSystem::LoadState(const std::string& state) {
         return;
     }
     engine::Log::WarningF("The idle stamp {0} cannot be read; it counts as no stamp", SavedDateTime);
+    JsonFields::Reject("SavedDateTime");
     SavedDateTime.clear();
 }
 

@@ -43,8 +43,10 @@ void CharacterUpgradesSaveData::LoadState(const std::string& state) {
     auto json = JsonFields::ParseObject(state);
     if (std::vector<std::string> names; JsonFields::Read(json, "PurchasedCategoryElements", names))
         SetPurchasedCategoryElements(std::move(names));
-    if (auto* upgrades = JsonFields::Find(json, "PurchasedPermanentUpgrades"))
+    if (auto* upgrades = JsonFields::Find(json, "PurchasedPermanentUpgrades")) {
         if (auto list = ReadUpgrades(*upgrades)) SetPurchasedPermanentUpgrades(std::move(*list));
+        else JsonFields::Reject("PurchasedPermanentUpgrades");
+    }
     OnLoadedUpgrades.Invoke(_purchasedPermanentUpgrades);
     OnLoadedCategorys.Invoke(_purchasedCategoryElements);
 }

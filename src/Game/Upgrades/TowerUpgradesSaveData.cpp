@@ -45,8 +45,10 @@ Hash128 TowerUpgradesSaveData::GetHash() const {
 
 void TowerUpgradesSaveData::LoadState(const std::string& state) {
     auto json = JsonFields::ParseObject(state);
-    if (auto* entries = JsonFields::Find(json, "_towerSaveInfos"))
+    if (auto* entries = JsonFields::Find(json, "_towerSaveInfos")) {
         if (auto list = ReadEntries(*entries)) _towerSaveInfos = std::move(*list);
+        else JsonFields::Reject("_towerSaveInfos");
+    }
 }
 
 std::string TowerUpgradesSaveData::SaveState() { return CurrentText(); }

@@ -1,4 +1,5 @@
 #include "Framework/Save/JsonFields.h"
+#include "Framework/Save/RejectedMembers.h"
 
 #include "engine/storage/BoundedJson.h"
 
@@ -6,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,4 +28,20 @@ TEST(JsonFieldsTest, ReadsARecordNestedUpToTheLimit) {
 TEST(JsonFieldsTest, RefusesARecordNestedBeyondTheLimit) {
     for (int levels : {engine::BoundedJson::MaxDepth + 1, 50000})
         EXPECT_THROW(JsonFields::ParseObject(Nested(levels)), std::runtime_error) << levels;
+}
+
+TEST(JsonFieldsTest, NotesAMemberThatIsThereButCannotFillItsField) {
+    auto json = JsonFields::ParseObject(
+        R"({"Text":"250","Big":3000000000,"Half":2.5,"Flag":1,"Name":7,"Names":["a",2],"Fine":4})");
+    RejectedMembers rejected;
+    int number = 0;
+    bool flag = false;
+    std::string name;
+    std::vector<std::string> names;
+    for (const char* key : {"Text", "Big", "Half", "Fine", "Missing"}) JsonFields::Read(json, key, number);
+    JsonFields::Read(json, "Flag", flag);
+    JsonFields::Read(json, "Name", name);
+    JsonFields::Read(json, "Names", names);
+    EXPECT_EQ(number, 4);
+    EXPECT_EQ(rejected.Names(), (std::vector<std::string>{"Text", "Big", "Half", "Flag", "Name", "Names"}));
 }
