@@ -75,6 +75,14 @@ void SyncFolder(const std::filesystem::path& file) {
     ::close(descriptor);
 }
 
+std::FILE* OpenToRead(const std::filesystem::path& file) {
+    if (FaultAt(AtomicFile::FaultStep::OpeningToRead)) {
+        errno = EACCES;
+        return nullptr;
+    }
+    return std::fopen(file.c_str(), "rb");
+}
+
 std::optional<std::string> ReadAll(std::FILE* stream) {
     std::string contents;
     char buffer[16384];
@@ -105,12 +113,21 @@ std::optional<std::string> AtomicFile::TryWrite(const std::filesystem::path& fil
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& file) {
-    std::FILE* stream = std::fopen(file.c_str(), "rb");
+    ReadError ignored = ReadError::None;
+    return Read(file, ignored);
+}
+
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& file, ReadError& error) {
+    std::FILE* stream = OpenToRead(file);
     if (stream == nullptr) {
-        if (errno != ENOENT) Log::ErrorF("Could not read {}: {}", file.string(), LastErrorText());
+        error = errno == ENOENT                     ? ReadError::Missing
+                : errno == EACCES || errno == EPERM ? ReadError::AccessDenied
+                                                    : ReadError::Failed;
+        if (error != ReadError::Missing) Log::ErrorF("Could not read {}: {}", file.string(), LastErrorText());
         return std::nullopt;
     }
     std::optional<std::string> contents = ReadAll(stream);
+    error = contents ? ReadError::None : ReadError::Failed;
     if (!contents) Log::ErrorF("Could not read {}: {}", file.string(), LastErrorText());
     std::fclose(stream);
     return contents;

@@ -44,7 +44,15 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& folder) : _file(fo
 
 void PreferenceStore::Load() {
     if (!AtomicFile::Exists(_file)) return;
-    std::optional<std::string> text = AtomicFile::Read(_file);
+    AtomicFile::ReadError error = AtomicFile::ReadError::None;
+    std::optional<std::string> text = AtomicFile::Read(_file, error);
+    if (error == AtomicFile::ReadError::AccessDenied) {
+        Log::ErrorF("The preferences file {} may not be read; it is left as it is and preferences will not be "
+                    "saved this run",
+                    _file.string());
+        _writable = false;
+        return;
+    }
     std::optional<nlohmann::json> parsed = text ? ParseObject(*text, _file) : std::nullopt;
     if (parsed) {
         _values = std::move(*parsed);

@@ -68,6 +68,7 @@ void SaveSystem::RegisterState(IHaveSaveState& saveState, const std::string& sav
                 return;
             needsWrite = true;
             break;
+        case LoadOutcome::Denied: return; // nothing known of the file, so nothing may replace it
         }
     }
     _registeredSaveStates.push_back({&saveState, saveState.GetHash(), saveId});
@@ -75,14 +76,20 @@ void SaveSystem::RegisterState(IHaveSaveState& saveState, const std::string& sav
 }
 
 SaveSystem::LoadOutcome SaveSystem::LoadFromFile(IHaveSaveState& saveState, const std::string& saveId) {
-    std::string text;
-    if (!TryLoad(saveId, text)) {
+    AtomicFile::ReadError error = AtomicFile::ReadError::None;
+    std::optional<std::string> text = AtomicFile::Read(FileOf(saveId), error);
+    if (error == AtomicFile::ReadError::AccessDenied) {
+        Log::ErrorF("The save file {} may not be read; it is left as it is and {} will not be saved this run",
+                    FileOf(saveId).string(), saveId);
+        return LoadOutcome::Denied;
+    }
+    if (!text) {
         Log::ErrorF("The save file {} exists but could not be read", FileOf(saveId).string());
         return LoadOutcome::Unreadable;
     }
     RejectedMembers rejected;
     try {
-        saveState.LoadState(text);
+        saveState.LoadState(*text);
     } catch (const std::exception& error) {
         Log::ErrorF("The save file {} could not be loaded: {}", FileOf(saveId).string(), error.what());
         return LoadOutcome::Unreadable;

@@ -39,7 +39,8 @@ public:
     /// holds members the state could not use (RejectedMembers: another type, a number out of
     /// range) is logged with their names and kept aside the same way before the loaded values are
     /// written. When the file cannot be kept aside, the state is left out (logged) so that its file
-    /// is never overwritten.
+    /// is never overwritten; so is a state whose file the account may not open, and that file is
+    /// neither moved nor replaced.
     /// Several states may share an id: every pass writes each of them, the latest registered last.
     /// Works before this component's creation step.
     void RegisterState(IHaveSaveState& saveState, const std::string& saveId);
@@ -86,6 +87,8 @@ private:
         MembersDropped,
         /// The file could not be read or LoadState threw (logged).
         Unreadable,
+        /// The account may not open the file; it is not known to be damaged (logged).
+        Denied,
     };
     static LoadOutcome LoadFromFile(IHaveSaveState& saveState, const std::string& saveId);
     /// Moves the file of `saveId` to a free `.corrupt` name and logs that, with `consequence`;

@@ -144,3 +144,25 @@ TEST_F(SaveSystemRecoveryTest, AFileThatCannotBeWrittenDoesNotStopTheOthersInThe
     Frame();
     EXPECT_EQ(FileText("Blocked"), R"({"Number":1,"Name":"fresh"})");
 }
+
+TEST_F(SaveSystemRecoveryTest, AFileThatMayNotBeReadIsLeftAsItIsAndItsStateIsNeverSaved) {
+    const std::string locked = R"({"Number":7,"Name":"locked"})";
+    PutFile("Locked", locked);
+    auto& save = AddSaveSystem();
+    FakeState lockedState, other;
+    LogCapture log;
+    // Tests run as root, which may read any file: the refusal comes from the file layer instead.
+    AtomicFile::SetFaultForTests(AtomicFile::FaultStep::OpeningToRead);
+    save.RegisterState(lockedState, "Locked");
+    AtomicFile::SetFaultForTests(AtomicFile::FaultStep::None);
+    save.RegisterState(other, "Other");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, FileOf("Locked").string()));
+    EXPECT_EQ(lockedState.Text(), FreshText);
+    lockedState.Number = 1;
+    other.Number = 2;
+    Frame();
+    Frame();
+    EXPECT_EQ(FileText("Locked"), locked);
+    EXPECT_FALSE(std::filesystem::exists(SaveFolder() / "Locked.json.corrupt"));
+    EXPECT_EQ(FileText("Other"), other.Text());
+}

@@ -132,6 +132,21 @@ TEST(PreferenceStore, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     }
 }
 
+TEST(PreferenceStore, AFileThatMayNotBeReadIsLeftAsItIsAndNeverOverwritten) {
+    TempFolder folder;
+    ASSERT_TRUE(AtomicFile::Write(folder / "prefs.json", R"({"kept":1})"));
+    LogCapture log;
+    // Tests run as root, which may read any file: the refusal comes from the file layer instead.
+    AtomicFile::SetFaultForTests(AtomicFile::FaultStep::OpeningToRead);
+    PreferenceStore store(folder.Path());
+    AtomicFile::SetFaultForTests(AtomicFile::FaultStep::None);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, (folder / "prefs.json").string()));
+    store.SetInt("new", 2);
+    EXPECT_EQ(store.GetInt("new"), 2);
+    EXPECT_EQ(FileContents(folder), nlohmann::json({{"kept", 1}}));
+    EXPECT_FALSE(AtomicFile::Exists(folder / "prefs.json.corrupt"));
+}
+
 TEST(PreferenceStore, KeepingAsideNeverOverwritesAnOlderCorruptFile) {
     TempFolder folder;
     ASSERT_TRUE(AtomicFile::Write(folder / "prefs.json.corrupt", "first"));
