@@ -42,6 +42,11 @@ public:
     /// true when it already exists as a folder.
     [[nodiscard]] static bool CreateDirectories(const std::filesystem::path& folder);
 
+    /// Removes the temporary files a write cut short (a kill before its rename) left in `folder`.
+    /// Only for a folder no other running copy writes to. Each removal is logged; a missing folder
+    /// holds nothing to remove.
+    static void RemoveLeftoverTemps(const std::filesystem::path& folder);
+
     /// Test only: makes every write (or read, for OpeningToRead) from now on fail at `step`, until
     /// called with None.
     static void SetFaultForTests(FaultStep step);

@@ -33,7 +33,9 @@ std::filesystem::path SaveSystem::FileOf(const std::string& itemName) { return R
 
 bool SaveSystem::EnsureSaveFolder() { return AtomicFile::CreateDirectories(RootPath()); }
 
-void SaveSystem::OnCreate() { static_cast<void>(EnsureSaveFolder()); }
+void SaveSystem::OnCreate() {
+    if (EnsureSaveFolder()) AtomicFile::RemoveLeftoverTemps(RootPath());
+}
 
 bool SaveSystem::Save(const std::string& itemName, const std::string& json) {
     return EnsureSaveFolder() && AtomicFile::Write(FileOf(itemName), json);

@@ -67,7 +67,8 @@ public:
     void Update() override;
 
 protected:
-    /// Creates the save folder when it is missing.
+    /// Creates the save folder when it is missing, and removes the temporary files that writes cut
+    /// short by a kill left there.
     void OnCreate() override;
 
 private:

@@ -20,6 +20,18 @@ TEST_F(SaveSystemTest, CreationMakesTheSaveFolderWithItsParents) {
     EXPECT_TRUE(std::filesystem::is_directory(folder / "deep" / "data" / "V1"));
 }
 
+TEST_F(SaveSystemTest, CreationRemovesTheTemporaryFilesOfWritesCutShort) {
+    PutFile("WaveSaver", "{}");
+    for (const char* name : {"WaveSaver.json.tmp.4242.0", "IdleSystem.json.tmp.17.12", "Notes.tmp.txt", "a.tmp.1"})
+        std::ofstream(SaveFolder() / name) << "half";
+    AddSaveSystem();
+    EXPECT_FALSE(std::filesystem::exists(SaveFolder() / "WaveSaver.json.tmp.4242.0"));
+    EXPECT_FALSE(std::filesystem::exists(SaveFolder() / "IdleSystem.json.tmp.17.12"));
+    EXPECT_TRUE(std::filesystem::exists(SaveFolder() / "Notes.tmp.txt"));
+    EXPECT_TRUE(std::filesystem::exists(SaveFolder() / "a.tmp.1"));
+    EXPECT_EQ(FileText("WaveSaver"), "{}");
+}
+
 TEST_F(SaveSystemTest, RegisteringWithoutAFileWritesTheStateAtOnceEvenBeforeCreation) {
     SaveSystem save; // not on an object: its creation step never ran, so no folder exists yet
     FakeState state(3, "Ada");
