@@ -2,10 +2,13 @@
 
 #include "Framework/Save/RejectedMembers.h"
 
+#include "engine/schedule/Time.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 
 #include <fmt/ranges.h>
+
+#include <algorithm>
 
 #include <system_error>
 
@@ -138,11 +141,16 @@ void SaveSystem::Update() {
         Hash128 current = _registeredSaveStates[i].State->GetHash();
         if (current == _registeredSaveStates[i].SavedHash) continue;
         _registeredSaveStates[i].SavedHash = current;
+        if (WaitingToRetry()) continue; // the pass after the wait writes this change too
         WriteAllStates();
         wrote = true;
     }
-    if (_dirty && !wrote) WriteAllStates();
+    if (_dirty && !wrote && !WaitingToRetry()) WriteAllStates();
 }
+
+bool SaveSystem::WaitingToRetry() const { return _dirty && Now() < _nextRetryTime; }
+
+double SaveSystem::Now() const { return GetEngine() ? GetTime().UnscaledTimeSinceStart : 0; }
 
 void SaveSystem::WriteAllStates() {
     std::vector<std::string> failed;
@@ -154,6 +162,7 @@ void SaveSystem::WriteAllStates() {
     }
     _dirty = false;
     _failureLogged = false;
+    _retryDelay = 0;
 }
 
 bool SaveSystem::WriteState(const Entry& entry) {
@@ -174,7 +183,10 @@ bool SaveSystem::WriteState(const Entry& entry) {
 
 void SaveSystem::NoteWriteFailure(const std::vector<std::string>& saveIds) {
     _dirty = true;
+    // Every pass leaves temporary files and log lines behind; a full disk gains nothing from more.
+    _retryDelay = _retryDelay == 0 ? FirstRetryDelay : std::min(_retryDelay * 2, MaxRetryDelay);
+    _nextRetryTime = Now() + _retryDelay;
     if (_failureLogged) return;
     _failureLogged = true;
-    Log::ErrorF("Could not save {}; trying again every frame until it works", fmt::join(saveIds, ", "));
+    Log::ErrorF("Could not save {}; trying again now and then until it works", fmt::join(saveIds, ", "));
 }

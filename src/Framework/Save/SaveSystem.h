@@ -61,10 +61,15 @@ public:
 
     /// The per-frame step (the engine calls it; public so it can be timed alone): compares each
     /// registered state's digest, in registration order, with the recorded one, and on each
-    /// difference records the new digest and runs one write pass over every state. A pass in
-    /// which some file could not be written is run again on the next frame until one succeeds
-    /// in full; the failure is logged once until then.
+    /// difference records the new digest and runs one write pass over every state. After a pass in
+    /// which some file could not be written (a full disk) the states stay unsaved and no pass runs
+    /// for FirstRetryDelay seconds of unscaled time, whatever changes meanwhile; then the pass is
+    /// run again, the wait doubling after each failure up to MaxRetryDelay, until one succeeds in
+    /// full. The failure is logged once until then.
     void Update() override;
+
+    static constexpr double FirstRetryDelay = 0.5;
+    static constexpr double MaxRetryDelay = 4;
 
 protected:
     /// Creates the save folder when it is missing, and removes the temporary files that writes cut
@@ -98,6 +103,10 @@ private:
     /// Puts back `text`, the state's own text from before loading; false, logged, when it throws.
     static bool RestoreValues(IHaveSaveState& saveState, const std::string& saveId, const std::string& text);
 
+    /// A pass has failed and its wait has not run out yet.
+    bool WaitingToRetry() const;
+    /// The engine's unscaled time; 0 off an engine.
+    double Now() const;
     void WriteAllStates();
     bool WriteState(const Entry& entry);
     void NoteWriteFailure(const std::vector<std::string>& saveIds);
@@ -110,6 +119,10 @@ private:
     bool _dirty = false;
     /// The current run of failed writes has been logged.
     bool _failureLogged = false;
+    /// The wait after the latest failed pass; 0 while passes succeed.
+    double _retryDelay = 0;
+    /// The unscaled time from which the next pass may run once one has failed.
+    double _nextRetryTime = 0;
 };
 
 template <class Record> bool SaveSystem::TryPopulate(const std::string& itemName, Record& record) {
