@@ -21,7 +21,8 @@ public:
     /// The file's copy of DreamEssence.
     int DreamEssenceCount = 0;
 
-    /// Adds `value` to DreamDust and to TemporaryEssence, whatever its sign.
+    /// Adds `value` to DreamDust and to TemporaryEssence, whatever its sign. Every sum stops at the
+    /// limits of int rather than wrap.
     void GainDust(int value);
     /// Subtracts `value` from DreamDust; a balance below `value`, or a negative `value`, is refused
     /// with a warning and changes nothing. Spending the whole balance is allowed.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -114,4 +115,24 @@ TEST_F(InventoryFileTest, AMemberThatCannotBeReadIsLoggedAndItsFileKeptBesideThe
         EXPECT_EQ(wallet.TemporaryEssence, 5);
         EXPECT_EQ(FileText("InventorySystem"), R"({"TemporaryEssence":5,"DreamEssenceCount":0})");
     }
+}
+
+TEST(InventorySystemTest, GainsStopAtTheLimitsOfTheCounters) {
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    InventorySystem wallet;
+    wallet.LoadState(R"({"TemporaryEssence":2147483647,"DreamEssenceCount":2147483647})");
+    wallet.GainEssence(1);
+    wallet.GainDust(most);
+    wallet.GainDust(1);
+    EXPECT_EQ(wallet.DreamEssence.Value(), most);
+    EXPECT_EQ(wallet.DreamDust().Value(), most);
+    EXPECT_EQ(wallet.TemporaryEssence, most);
+    wallet.DreamEssence.SetValue(least);
+    wallet.GainEssence(-1);
+    wallet.GainDust(least); // most + least is -1
+    wallet.GainDust(least);
+    EXPECT_EQ(wallet.DreamEssence.Value(), least);
+    EXPECT_EQ(wallet.DreamDust().Value(), least);
+    EXPECT_EQ(wallet.TemporaryEssence, least);
 }

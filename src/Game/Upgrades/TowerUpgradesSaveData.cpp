@@ -3,6 +3,8 @@
 #include "Framework/Save/Hash128Builder.h"
 #include "Framework/Save/JsonFields.h"
 
+#include "engine/math/Saturating.h"
+
 #include <optional>
 
 namespace {
@@ -31,7 +33,7 @@ int TowerUpgradesSaveData::GetTowerLevel(const std::string& towerName) const {
 
 int TowerUpgradesSaveData::PurchaseTowerLevel(const std::string& towerName) {
     for (auto& entry : _towerSaveInfos)
-        if (entry.Name == towerName) return ++entry.CurrentLevel;
+        if (entry.Name == towerName) return entry.CurrentLevel = engine::SaturatingAdd(entry.CurrentLevel, 1);
     _towerSaveInfos.push_back({towerName, 0});
     return 0;
 }
