@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/DataFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -59,7 +60,7 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "nightgate-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
         _folder = pattern;
-        SaveSystem::SetPersistentDataPath(_folder);
+        engine::DataFolder::Use(_folder);
         _engine.Scenes().Register("S", [](engine::Scene& s) { s.CreateRoot("o"); });
         auto* scene = _engine.Scenes().LoadScene("S");
         _save = &scene->RootObjects()[0]->template AddComponent<SaveSystem>();
@@ -70,7 +71,7 @@ public:
     }
     ~SevenStates() {
         _engine.Shutdown();
-        SaveSystem::SetPersistentDataPath({});
+        engine::DataFolder::Use({});
         std::error_code ignored;
         std::filesystem::remove_all(_folder, ignored);
     }

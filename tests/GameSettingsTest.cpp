@@ -75,7 +75,7 @@ class GameSettingHandlerTest : public progresstest::ProgressTestBed {
 protected:
     GameSettingHandlerTest() {
         engine.SetAudio(std::make_unique<engine::AudioSystem>(engine::AudioOptions{assetFolder.Path(), true}));
-        SaveSystem::SetPersistentDataPath(dataFolder.Path());
+        engine::DataFolder::Use(dataFolder.Path());
     }
 
     /// A save system holding `settings` and a handler following it, both started.

@@ -15,22 +15,7 @@
 using engine::AtomicFile;
 using engine::Log;
 
-std::filesystem::path SaveSystem::_persistentDataPath;
-std::filesystem::path SaveSystem::_rootPath;
-
-void SaveSystem::SetPersistentDataPath(const std::filesystem::path& folder) {
-    _persistentDataPath = folder;
-    _rootPath.clear();
-}
-
-const std::filesystem::path& SaveSystem::RootPath() {
-    if (_rootPath.empty()) {
-        std::filesystem::path dataFolder =
-            _persistentDataPath.empty() ? engine::DataFolder::Resolve() : _persistentDataPath;
-        _rootPath = dataFolder / SaveName;
-    }
-    return _rootPath;
-}
+std::filesystem::path SaveSystem::RootPath() { return engine::DataFolder::Current() / SaveName; }
 
 std::filesystem::path SaveSystem::FileOf(const std::string& itemName) { return RootPath() / (itemName + ".json"); }
 

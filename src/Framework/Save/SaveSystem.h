@@ -25,11 +25,6 @@ public:
     /// The save folder's name inside the persistent data folder.
     static constexpr const char* SaveName = "V1";
 
-    /// Sets the persistent data folder (the program's --data-dir); empty means the platform's
-    /// default (engine::DataFolder::Resolve). Forgets the cached save folder, so the next file
-    /// operation uses `folder` joined with SaveName. Touches no file.
-    static void SetPersistentDataPath(const std::filesystem::path& folder);
-
     /// Loads `saveState` from the file of `saveId` when there is one, else writes the state's
     /// current text there at once; then records its digest and watches it every frame, for as long
     /// as this component lives (`saveState` must outlive it). An unreadable file (empty, truncated,
@@ -83,7 +78,8 @@ private:
         std::string SaveId;
     };
 
-    static const std::filesystem::path& RootPath();
+    /// The save folder: engine::DataFolder::Current() joined with SaveName.
+    static std::filesystem::path RootPath();
     static std::filesystem::path FileOf(const std::string& itemName);
     static bool EnsureSaveFolder();
 
@@ -110,9 +106,6 @@ private:
     void WriteAllStates();
     bool WriteState(const Entry& entry);
     void NoteWriteFailure(const std::vector<std::string>& saveIds);
-
-    static std::filesystem::path _persistentDataPath;
-    static std::filesystem::path _rootPath;
 
     std::vector<Entry> _registeredSaveStates;
     /// Some file of the last pass (or of a registration) is not on disk yet.

@@ -15,7 +15,7 @@ class SaveSystemTest : public savetest::SaveSystemTestBed {};
 } // namespace
 
 TEST_F(SaveSystemTest, CreationMakesTheSaveFolderWithItsParents) {
-    SaveSystem::SetPersistentDataPath(folder / "deep" / "data");
+    engine::DataFolder::Use(folder / "deep" / "data");
     AddSaveSystem();
     EXPECT_TRUE(std::filesystem::is_directory(folder / "deep" / "data" / "V1"));
 }
@@ -182,7 +182,7 @@ TEST_F(SaveSystemTest, SaveTryLoadAndItemExistsWorkOnWholeFiles) {
 
 TEST_F(SaveSystemTest, ChangingTheDataFolderMovesTheSaveFolder) {
     EXPECT_TRUE(SaveSystem::Save("Item", "one"));
-    SaveSystem::SetPersistentDataPath(folder / "other");
+    engine::DataFolder::Use(folder / "other");
     EXPECT_TRUE(SaveSystem::Save("Item", "two"));
     EXPECT_EQ(FileText("Item"), "one");
     EXPECT_EQ(Contents(folder / "other" / "V1" / "Item.json"), "two");
