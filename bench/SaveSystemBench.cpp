@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/DataFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -35,6 +36,7 @@ struct SmallState final : IHaveSaveState {
         Chapter = json.at("Chapter");
     }
     std::string SaveState() override { return ToJson().dump(); }
+    std::string CurrentText() const override { return ToJson().dump(); }
     nlohmann::ordered_json ToJson() const {
         return {{"Dust", Dust}, {"Essence", Essence}, {"Volume", Volume}, {"Chapter", Chapter}};
     }
@@ -48,6 +50,7 @@ struct JsonDigestState final : IHaveSaveState {
     }
     void LoadState(const std::string& state) override { Values.LoadState(state); }
     std::string SaveState() override { return Values.SaveState(); }
+    std::string CurrentText() const override { return Values.CurrentText(); }
 };
 
 /// A save system with seven registered states in a throwaway data folder.
@@ -57,7 +60,7 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "nightgate-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
         _folder = pattern;
-        SaveSystem::SetPersistentDataPath(_folder);
+        engine::DataFolder::Use(_folder);
         _engine.Scenes().Register("S", [](engine::Scene& s) { s.CreateRoot("o"); });
         auto* scene = _engine.Scenes().LoadScene("S");
         _save = &scene->RootObjects()[0]->template AddComponent<SaveSystem>();
@@ -68,7 +71,7 @@ public:
     }
     ~SevenStates() {
         _engine.Shutdown();
-        SaveSystem::SetPersistentDataPath({});
+        engine::DataFolder::Use({});
         std::error_code ignored;
         std::filesystem::remove_all(_folder, ignored);
     }

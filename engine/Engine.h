@@ -59,9 +59,6 @@ public:
     AnalyticsSink& Analytics() { return _analytics; }
     Clock& GetClock() { return _clock; }
     Random& GetRandom() { return _random; }
-    /// The persistent data folder (saves, preferences, log, analytics); empty until set.
-    const std::filesystem::path& DataFolder() const { return _dataFolder; }
-    void SetDataFolder(std::filesystem::path folder) { _dataFolder = std::move(folder); }
 
     /// The screen the frame is drawn on; the program copies it from the platform every frame.
     const Screen& GetScreen() const { return _screen; }
@@ -133,7 +130,6 @@ private:
     bool _hasFocus = true;
     bool _quitRequested = false;
     bool _shutDown = false;
-    std::filesystem::path _dataFolder;
     Screen _screen;
     Input _input;
     std::unique_ptr<AudioSystem> _audio;

@@ -1,6 +1,5 @@
 #include "GameBoot.h"
 
-#include "Framework/Save/SaveSystem.h"
 #include "RegisterGame.h"
 #include "Room.h"
 #include "RoomManagerLoader.h"
@@ -10,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Haptics.h"
 #include "engine/log/Log.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
 
 #include <fmt/ranges.h>
@@ -19,11 +19,10 @@
 namespace {
 
 void InstallServices(engine::Engine& engine, const GameBootOptions& options) {
-    SaveSystem::SetPersistentDataPath(options.DataFolder);
-    engine.SetDataFolder(options.DataFolder);
+    engine::DataFolder::Use(options.DataFolder);
     engine.Assets().SetRoot(options.AssetsFolder);
-    engine.SetPreferences(std::make_unique<engine::PreferenceStore>(options.DataFolder));
-    engine.Analytics().SetFolder(options.DataFolder);
+    engine.SetPreferences(std::make_unique<engine::PreferenceStore>(engine::DataFolder::Current()));
+    engine.Analytics().SetFolder(engine::DataFolder::Current());
     engine.SetAudio(
         std::make_unique<engine::AudioSystem>(engine::AudioOptions{options.AssetsFolder / "sounds", options.Headless}));
     engine.SetHaptics(std::make_unique<engine::Haptics>(options.Headless));

@@ -1,7 +1,7 @@
 #include "GameSettings.h"
 
 #include "Framework/Save/Hash128Builder.h"
-#include "Utility/JsonFields.h"
+#include "Framework/Save/JsonFields.h"
 
 void GameSettings::SetSound(bool value) {
     Sounds.SetValue(value);
@@ -49,10 +49,14 @@ std::string GameSettings::SaveState() {
     SavedMusic = Music.Value();
     SavedVibration = Vibration.Value();
     SavedJoistickVisibility = JoistickVisibility.Value();
+    return CurrentText();
+}
+
+std::string GameSettings::CurrentText() const {
     nlohmann::ordered_json json;
-    json["SavedSounds"] = SavedSounds;
-    json["SavedMusic"] = SavedMusic;
-    json["SavedVibration"] = SavedVibration;
-    json["SavedJoistickVisibility"] = SavedJoistickVisibility;
+    json["SavedSounds"] = Sounds.Value();
+    json["SavedMusic"] = Music.Value();
+    json["SavedVibration"] = Vibration.Value();
+    json["SavedJoistickVisibility"] = JoistickVisibility.Value();
     return json.dump();
 }

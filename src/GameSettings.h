@@ -44,4 +44,6 @@ public:
     /// Copies the flags into the saved fields and returns
     /// {"SavedSounds":b,"SavedMusic":b,"SavedVibration":b,"SavedJoistickVisibility":b}.
     std::string SaveState() override;
+    /// SaveState's text of the live values, without copying them into the saved fields.
+    std::string CurrentText() const override;
 };

@@ -58,11 +58,24 @@ TEST(GameSettingsTest, DigestFollowsEveryFlag) {
     }
 }
 
+class GameSettingsFileTest : public progresstest::ProgressTestBed {};
+
+TEST_F(GameSettingsFileTest, AMemberMissingFromTheFileKeepsItsSavedFieldsOwnDefault) {
+    PutFile("GameSettings", R"({"SavedSounds":true,"SavedMusic":false,"SavedVibration":true})");
+    GameSettings settings;
+    Root().AddComponent<SaveSystem>().RegisterState(settings, "GameSettings");
+    EXPECT_TRUE(settings.Sounds.Value());
+    EXPECT_TRUE(settings.Vibration.Value());
+    // The saved joystick field starts off, unlike its live flag.
+    EXPECT_FALSE(settings.JoistickVisibility.Value());
+    EXPECT_FALSE(settings.SavedJoistickVisibility);
+}
+
 class GameSettingHandlerTest : public progresstest::ProgressTestBed {
 protected:
     GameSettingHandlerTest() {
         engine.SetAudio(std::make_unique<engine::AudioSystem>(engine::AudioOptions{assetFolder.Path(), true}));
-        SaveSystem::SetPersistentDataPath(dataFolder.Path());
+        engine::DataFolder::Use(dataFolder.Path());
     }
 
     /// A save system holding `settings` and a handler following it, both started.

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <regex>
 #include <system_error>
 
 namespace engine {
@@ -75,6 +76,28 @@ void SyncFolder(const std::filesystem::path& file) {
     ::close(descriptor);
 }
 
+/// Whether `name` is one TempPathFor gives: "<file>.tmp.<pid>.<n>".
+bool IsTempName(const std::string& name) {
+    static const std::regex pattern(R"(.+\.tmp\.[0-9]+\.[0-9]+)");
+    return std::regex_match(name, pattern);
+}
+
+void RemoveLeftoverTemp(const std::filesystem::path& temp) {
+    std::error_code error;
+    if (std::filesystem::remove(temp, error))
+        Log::InfoF("Removed {}, left behind by a write that was cut short", temp.string());
+    else if (error)
+        Log::WarningF("Could not remove the leftover temporary file {}: {}", temp.string(), error.message());
+}
+
+std::FILE* OpenToRead(const std::filesystem::path& file) {
+    if (FaultAt(AtomicFile::FaultStep::OpeningToRead)) {
+        errno = EACCES;
+        return nullptr;
+    }
+    return std::fopen(file.c_str(), "rb");
+}
+
 std::optional<std::string> ReadAll(std::FILE* stream) {
     std::string contents;
     char buffer[16384];
@@ -105,12 +128,21 @@ std::optional<std::string> AtomicFile::TryWrite(const std::filesystem::path& fil
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& file) {
-    std::FILE* stream = std::fopen(file.c_str(), "rb");
+    ReadError ignored = ReadError::None;
+    return Read(file, ignored);
+}
+
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& file, ReadError& error) {
+    std::FILE* stream = OpenToRead(file);
     if (stream == nullptr) {
-        if (errno != ENOENT) Log::ErrorF("Could not read {}: {}", file.string(), LastErrorText());
+        error = errno == ENOENT                     ? ReadError::Missing
+                : errno == EACCES || errno == EPERM ? ReadError::AccessDenied
+                                                    : ReadError::Failed;
+        if (error != ReadError::Missing) Log::ErrorF("Could not read {}: {}", file.string(), LastErrorText());
         return std::nullopt;
     }
     std::optional<std::string> contents = ReadAll(stream);
+    error = contents ? ReadError::None : ReadError::Failed;
     if (!contents) Log::ErrorF("Could not read {}: {}", file.string(), LastErrorText());
     std::fclose(stream);
     return contents;
@@ -133,6 +165,18 @@ bool AtomicFile::CreateDirectories(const std::filesystem::path& folder) {
         return false;
     }
     return true;
+}
+
+void AtomicFile::RemoveLeftoverTemps(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator entry(folder, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        std::error_code typeError;
+        if (entry->is_regular_file(typeError) && IsTempName(entry->path().filename().string()))
+            RemoveLeftoverTemp(entry->path());
+    }
+    if (error && error != std::errc::no_such_file_or_directory)
+        Log::WarningF("Could not look for leftover temporary files in {}: {}", folder.string(), error.message());
 }
 
 void AtomicFile::SetFaultForTests(FaultStep step) { injectedFault.store(step); }

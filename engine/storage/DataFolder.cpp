@@ -46,6 +46,12 @@ std::filesystem::path DataFolder::Resolve(const std::filesystem::path& explicitP
     return home / ".local" / "share" / GameFolderName;
 }
 
+std::filesystem::path DataFolder::_inUse;
+
+void DataFolder::Use(const std::filesystem::path& folder) { _inUse = folder; }
+
+std::filesystem::path DataFolder::Current() { return _inUse.empty() ? Resolve() : _inUse; }
+
 std::optional<std::filesystem::path> DataFolder::Prepare(const std::filesystem::path& explicitPath) {
     std::filesystem::path folder = Resolve(explicitPath);
     if (folder.empty()) {

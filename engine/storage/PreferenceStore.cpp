@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/BoundedJson.h"
 
 #include <cmath>
 #include <cstdio>
@@ -14,11 +15,16 @@ namespace {
 
 constexpr const char* FileName = "prefs.json";
 
-/// The parsed object, or nullopt when the text is not a JSON object.
-std::optional<nlohmann::json> ParseObject(const std::string& text) {
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
-    return parsed;
+/// The parsed object, or nullopt when the text is not a JSON object or nests too deep (logged).
+std::optional<nlohmann::json> ParseObject(const std::string& text, const std::filesystem::path& file) {
+    try {
+        nlohmann::json parsed = BoundedJson::Parse<nlohmann::json>(text);
+        if (parsed.is_object()) return parsed;
+        Log::ErrorF("The preferences file {} holds no JSON object", file.string());
+    } catch (const std::exception& error) {
+        Log::ErrorF("The preferences file {} cannot be read: {}", file.string(), error.what());
+    }
+    return std::nullopt;
 }
 
 /// `prefs.json.corrupt`, else the first free `prefs.json.corrupt.<n>`.
@@ -38,8 +44,16 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& folder) : _file(fo
 
 void PreferenceStore::Load() {
     if (!AtomicFile::Exists(_file)) return;
-    std::optional<std::string> text = AtomicFile::Read(_file);
-    std::optional<nlohmann::json> parsed = text ? ParseObject(*text) : std::nullopt;
+    AtomicFile::ReadError error = AtomicFile::ReadError::None;
+    std::optional<std::string> text = AtomicFile::Read(_file, error);
+    if (error == AtomicFile::ReadError::AccessDenied) {
+        Log::ErrorF("The preferences file {} may not be read; it is left as it is and preferences will not be "
+                    "saved this run",
+                    _file.string());
+        _writable = false;
+        return;
+    }
+    std::optional<nlohmann::json> parsed = text ? ParseObject(*text, _file) : std::nullopt;
     if (parsed) {
         _values = std::move(*parsed);
         return;

@@ -14,7 +14,8 @@ class PreferenceStore {
 public:
     /// Loads `folder/prefs.json`. A missing file means no preferences yet. A file that cannot be
     /// read or is not a JSON object is logged, kept aside as `prefs.json.corrupt` (or
-    /// `prefs.json.corrupt.<n>`, never over an older one), and the store starts empty.
+    /// `prefs.json.corrupt.<n>`, never over an older one), and the store starts empty. A file the
+    /// account may not open is logged and left as it is: the store starts empty and writes nothing.
     explicit PreferenceStore(const std::filesystem::path& folder);
 
     /// Whether a value of any kind is stored under `key`.

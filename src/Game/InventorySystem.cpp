@@ -1,12 +1,13 @@
 #include "Game/InventorySystem.h"
 
 #include "Framework/Save/Hash128Builder.h"
-#include "Utility/JsonFields.h"
+#include "Framework/Save/JsonFields.h"
 #include "engine/log/Log.h"
+#include "engine/math/Saturating.h"
 
 void InventorySystem::GainDust(int value) {
-    _dreamDust.SetValue(_dreamDust.Value() + value);
-    TemporaryEssence += value;
+    _dreamDust.SetValue(engine::SaturatingAdd(_dreamDust.Value(), value));
+    TemporaryEssence = engine::SaturatingAdd(TemporaryEssence, value);
 }
 
 void InventorySystem::SpendDust(int value) {
@@ -14,7 +15,9 @@ void InventorySystem::SpendDust(int value) {
     _dreamDust.SetValue(_dreamDust.Value() - value);
 }
 
-void InventorySystem::GainEssence(int value) { DreamEssence.SetValue(DreamEssence.Value() + value); }
+void InventorySystem::GainEssence(int value) {
+    DreamEssence.SetValue(engine::SaturatingAdd(DreamEssence.Value(), value));
+}
 
 void InventorySystem::SpendEssence(int value) {
     if (!CanSpend(DreamEssence.Value(), value)) return;
@@ -45,8 +48,12 @@ void InventorySystem::LoadState(const std::string& state) {
 
 std::string InventorySystem::SaveState() {
     DreamEssenceCount = DreamEssence.Value();
+    return CurrentText();
+}
+
+std::string InventorySystem::CurrentText() const {
     nlohmann::ordered_json json;
     json["TemporaryEssence"] = TemporaryEssence;
-    json["DreamEssenceCount"] = DreamEssenceCount;
+    json["DreamEssenceCount"] = DreamEssence.Value();
     return json.dump();
 }

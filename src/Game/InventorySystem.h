@@ -21,7 +21,8 @@ public:
     /// The file's copy of DreamEssence.
     int DreamEssenceCount = 0;
 
-    /// Adds `value` to DreamDust and to TemporaryEssence, whatever its sign.
+    /// Adds `value` to DreamDust and to TemporaryEssence, whatever its sign. Every sum stops at the
+    /// limits of int rather than wrap.
     void GainDust(int value);
     /// Subtracts `value` from DreamDust; a balance below `value`, or a negative `value`, is refused
     /// with a warning and changes nothing. Spending the whole balance is allowed.
@@ -40,6 +41,8 @@ public:
     /// Copies DreamEssence into DreamEssenceCount and returns
     /// {"TemporaryEssence":n,"DreamEssenceCount":n}.
     std::string SaveState() override;
+    /// SaveState's text of the live values, without copying them into the saved fields.
+    std::string CurrentText() const override;
 
     /// The warning of a refused spend, for both currencies.
     static constexpr const char* OverspendWarning = "you are spending too much QRX!!!";

@@ -1,7 +1,7 @@
 #include "Game/WaveSaver.h"
 
 #include "Framework/Save/Hash128Builder.h"
-#include "Utility/JsonFields.h"
+#include "Framework/Save/JsonFields.h"
 
 Hash128 WaveSaver::GetHash() const {
     return Hash128Builder().Add(_nightIndex.Value()).Add(_capitolIndex.Value()).Result();
@@ -18,8 +18,12 @@ void WaveSaver::LoadState(const std::string& state) {
 std::string WaveSaver::SaveState() {
     SavedCapitolIndex = _capitolIndex.Value();
     SavedNightIndex = _nightIndex.Value();
+    return CurrentText();
+}
+
+std::string WaveSaver::CurrentText() const {
     nlohmann::ordered_json json;
-    json["SavedCapitolIndex"] = SavedCapitolIndex;
-    json["SavedNightIndex"] = SavedNightIndex;
+    json["SavedCapitolIndex"] = _capitolIndex.Value();
+    json["SavedNightIndex"] = _nightIndex.Value();
     return json.dump();
 }

@@ -30,6 +30,8 @@ public:
     /// Copies both indices into their saved fields and returns
     /// {"SavedCapitolIndex":n,"SavedNightIndex":n}.
     std::string SaveState() override;
+    /// SaveState's text of the live values, without copying them into the saved fields.
+    std::string CurrentText() const override;
 
 private:
     engine::ObservableValue<int> _capitolIndex{0};

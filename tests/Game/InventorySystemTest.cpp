@@ -1,9 +1,12 @@
 #include "Game/InventorySystem.h"
 
+#include "Game/ProgressTestBed.h"
+
 #include "engine/log/LogCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -91,4 +94,45 @@ TEST(InventorySystemTest, TextThatIsNoJsonObjectFailsToLoad) {
     InventorySystem wallet;
     for (const char* text : {"", "{\"TemporaryEssence\":1", "[1,2]"})
         EXPECT_THROW(wallet.LoadState(text), std::exception) << text;
+}
+
+class InventoryFileTest : public progresstest::ProgressTestBed {};
+
+TEST_F(InventoryFileTest, AMemberThatCannotBeReadIsLoggedAndItsFileKeptBesideTheSave) {
+    for (const char* text : {R"({"TemporaryEssence":5,"DreamEssenceCount":"250"})",
+                             R"({"TemporaryEssence":5,"DreamEssenceCount":3000000000})",
+                             R"({"TemporaryEssence":5,"DreamEssenceCount":2.5})"}) {
+        SCOPED_TRACE(text);
+        std::filesystem::remove_all(dataFolder / "V1");
+        PutFile("InventorySystem", text);
+        engine::LogCapture log;
+        InventorySystem wallet;
+        Root().AddComponent<SaveSystem>().RegisterState(wallet, "InventorySystem");
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, FileOf("InventorySystem").string()));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "DreamEssenceCount"));
+        std::ifstream aside(FileOf("InventorySystem").string() + ".corrupt", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), text);
+        EXPECT_EQ(wallet.TemporaryEssence, 5);
+        EXPECT_EQ(FileText("InventorySystem"), R"({"TemporaryEssence":5,"DreamEssenceCount":0})");
+    }
+}
+
+TEST(InventorySystemTest, GainsStopAtTheLimitsOfTheCounters) {
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    InventorySystem wallet;
+    wallet.LoadState(R"({"TemporaryEssence":2147483647,"DreamEssenceCount":2147483647})");
+    wallet.GainEssence(1);
+    wallet.GainDust(most);
+    wallet.GainDust(1);
+    EXPECT_EQ(wallet.DreamEssence.Value(), most);
+    EXPECT_EQ(wallet.DreamDust().Value(), most);
+    EXPECT_EQ(wallet.TemporaryEssence, most);
+    wallet.DreamEssence.SetValue(least);
+    wallet.GainEssence(-1);
+    wallet.GainDust(least); // most + least is -1
+    wallet.GainDust(least);
+    EXPECT_EQ(wallet.DreamEssence.Value(), least);
+    EXPECT_EQ(wallet.DreamDust().Value(), least);
+    EXPECT_EQ(wallet.TemporaryEssence, least);
 }

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/TempFolder.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/DataFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -39,13 +40,13 @@ inline engine::DateTime LocalMoment(int year, unsigned month, unsigned day, int 
 class ProgressTestBed : public testing::Test {
 protected:
     ProgressTestBed() {
-        SaveSystem::SetPersistentDataPath(dataFolder.Path());
+        engine::DataFolder::Use(dataFolder.Path());
         engine.Assets().SetRoot(assetFolder.Path());
         RegisterGame(engine);
         engine.Scenes().Register("S", [](engine::Scene& s) { s.CreateRoot("o"); });
         scene = engine.Scenes().LoadScene("S");
     }
-    ~ProgressTestBed() override { SaveSystem::SetPersistentDataPath({}); }
+    ~ProgressTestBed() override { engine::DataFolder::Use({}); }
 
     engine::GameObject& Root() const { return *scene->RootObjects()[0]; }
     void Frame() { engine.Frame(1.0 / 60); }

@@ -1,37 +1,29 @@
 #include "Framework/Save/SaveSystem.h"
 
+#include "Framework/Save/RejectedMembers.h"
+
+#include "engine/schedule/Time.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 
 #include <fmt/ranges.h>
+
+#include <algorithm>
 
 #include <system_error>
 
 using engine::AtomicFile;
 using engine::Log;
 
-std::filesystem::path SaveSystem::_persistentDataPath;
-std::filesystem::path SaveSystem::_rootPath;
-
-void SaveSystem::SetPersistentDataPath(const std::filesystem::path& folder) {
-    _persistentDataPath = folder;
-    _rootPath.clear();
-}
-
-const std::filesystem::path& SaveSystem::RootPath() {
-    if (_rootPath.empty()) {
-        std::filesystem::path dataFolder =
-            _persistentDataPath.empty() ? engine::DataFolder::Resolve() : _persistentDataPath;
-        _rootPath = dataFolder / SaveName;
-    }
-    return _rootPath;
-}
+std::filesystem::path SaveSystem::RootPath() { return engine::DataFolder::Current() / SaveName; }
 
 std::filesystem::path SaveSystem::FileOf(const std::string& itemName) { return RootPath() / (itemName + ".json"); }
 
 bool SaveSystem::EnsureSaveFolder() { return AtomicFile::CreateDirectories(RootPath()); }
 
-void SaveSystem::OnCreate() { static_cast<void>(EnsureSaveFolder()); }
+void SaveSystem::OnCreate() {
+    if (EnsureSaveFolder()) AtomicFile::RemoveLeftoverTemps(RootPath());
+}
 
 bool SaveSystem::Save(const std::string& itemName, const std::string& json) {
     return EnsureSaveFolder() && AtomicFile::Write(FileOf(itemName), json);
@@ -50,33 +42,55 @@ bool SaveSystem::ItemExists(const std::string& itemName) { return AtomicFile::Ex
 void SaveSystem::RegisterState(IHaveSaveState& saveState, const std::string& saveId) {
     bool needsWrite = !ItemExists(saveId);
     if (!needsWrite) {
-        // What a missing file would have given; put back if the file turns out unreadable.
-        std::string valuesBeforeLoading = saveState.SaveState();
-        if (!LoadFromFile(saveState, saveId)) {
-            if (!KeepUnreadableFileAside(saveId) || !RestoreValues(saveState, saveId, valuesBeforeLoading)) return;
+        // What a missing file would have given; put back if the file turns out unreadable. Taken
+        // without SaveState, whose copy into the saved fields would change what the load keeps.
+        std::string valuesBeforeLoading = saveState.CurrentText();
+        switch (LoadFromFile(saveState, saveId)) {
+        case LoadOutcome::Loaded: break;
+        case LoadOutcome::MembersDropped:
+            // The next write would lose the player's values for good; keep them beside the save.
+            if (!KeepFileAside(saveId, fmt::format("{} keeps what it could read", saveId))) return;
             needsWrite = true;
+            break;
+        case LoadOutcome::Unreadable:
+            if (!KeepFileAside(saveId, fmt::format("{} starts from its initial values", saveId)) ||
+                !RestoreValues(saveState, saveId, valuesBeforeLoading))
+                return;
+            needsWrite = true;
+            break;
+        case LoadOutcome::Denied: return; // nothing known of the file, so nothing may replace it
         }
     }
     _registeredSaveStates.push_back({&saveState, saveState.GetHash(), saveId});
     if (needsWrite && !WriteState(_registeredSaveStates.back())) NoteWriteFailure({saveId});
 }
 
-bool SaveSystem::LoadFromFile(IHaveSaveState& saveState, const std::string& saveId) {
-    std::string text;
-    if (!TryLoad(saveId, text)) {
-        Log::ErrorF("The save file {} exists but could not be read", FileOf(saveId).string());
-        return false;
+SaveSystem::LoadOutcome SaveSystem::LoadFromFile(IHaveSaveState& saveState, const std::string& saveId) {
+    AtomicFile::ReadError error = AtomicFile::ReadError::None;
+    std::optional<std::string> text = AtomicFile::Read(FileOf(saveId), error);
+    if (error == AtomicFile::ReadError::AccessDenied) {
+        Log::ErrorF("The save file {} may not be read; it is left as it is and {} will not be saved this run",
+                    FileOf(saveId).string(), saveId);
+        return LoadOutcome::Denied;
     }
+    if (!text) {
+        Log::ErrorF("The save file {} exists but could not be read", FileOf(saveId).string());
+        return LoadOutcome::Unreadable;
+    }
+    RejectedMembers rejected;
     try {
-        saveState.LoadState(text);
-        return true;
+        saveState.LoadState(*text);
     } catch (const std::exception& error) {
         Log::ErrorF("The save file {} could not be loaded: {}", FileOf(saveId).string(), error.what());
-        return false;
+        return LoadOutcome::Unreadable;
     }
+    if (rejected.Names().empty()) return LoadOutcome::Loaded;
+    Log::WarningF("The save file {} holds {} in a form that cannot be read; the default is used instead",
+                  FileOf(saveId).string(), fmt::join(rejected.Names(), ", "));
+    return LoadOutcome::MembersDropped;
 }
 
-bool SaveSystem::KeepUnreadableFileAside(const std::string& saveId) {
+bool SaveSystem::KeepFileAside(const std::string& saveId, const std::string& consequence) {
     std::filesystem::path file = FileOf(saveId);
     std::filesystem::path aside = file;
     aside += ".corrupt";
@@ -91,8 +105,7 @@ bool SaveSystem::KeepUnreadableFileAside(const std::string& saveId) {
                     error.message(), saveId);
         return false;
     }
-    Log::WarningF("Kept the unreadable save file aside as {}; {} starts from its initial values", aside.string(),
-                  saveId);
+    Log::WarningF("Kept the save file as it was in {}; {}", aside.string(), consequence);
     return true;
 }
 
@@ -113,11 +126,16 @@ void SaveSystem::Update() {
         Hash128 current = _registeredSaveStates[i].State->GetHash();
         if (current == _registeredSaveStates[i].SavedHash) continue;
         _registeredSaveStates[i].SavedHash = current;
+        if (WaitingToRetry()) continue; // the pass after the wait writes this change too
         WriteAllStates();
         wrote = true;
     }
-    if (_dirty && !wrote) WriteAllStates();
+    if (_dirty && !wrote && !WaitingToRetry()) WriteAllStates();
 }
+
+bool SaveSystem::WaitingToRetry() const { return _dirty && Now() < _nextRetryTime; }
+
+double SaveSystem::Now() const { return GetEngine() ? GetTime().UnscaledTimeSinceStart : 0; }
 
 void SaveSystem::WriteAllStates() {
     std::vector<std::string> failed;
@@ -129,6 +147,7 @@ void SaveSystem::WriteAllStates() {
     }
     _dirty = false;
     _failureLogged = false;
+    _retryDelay = 0;
 }
 
 bool SaveSystem::WriteState(const Entry& entry) {
@@ -149,7 +168,10 @@ bool SaveSystem::WriteState(const Entry& entry) {
 
 void SaveSystem::NoteWriteFailure(const std::vector<std::string>& saveIds) {
     _dirty = true;
+    // Every pass leaves temporary files and log lines behind; a full disk gains nothing from more.
+    _retryDelay = _retryDelay == 0 ? FirstRetryDelay : std::min(_retryDelay * 2, MaxRetryDelay);
+    _nextRetryTime = Now() + _retryDelay;
     if (_failureLogged) return;
     _failureLogged = true;
-    Log::ErrorF("Could not save {}; trying again every frame until it works", fmt::join(saveIds, ", "));
+    Log::ErrorF("Could not save {}; trying again now and then until it works", fmt::join(saveIds, ", "));
 }

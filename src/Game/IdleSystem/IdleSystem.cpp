@@ -1,9 +1,9 @@
 #include "Game/IdleSystem/IdleSystem.h"
 
 #include "Framework/Save/Hash128Builder.h"
+#include "Framework/Save/JsonFields.h"
+#include "Framework/Save/StampText.h"
 #include "Game/Upgrades/Upgrades.h"
-#include "Utility/JsonFields.h"
-#include "Utility/StampText.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/schedule/Clock.h"
@@ -80,10 +80,13 @@ void IdleSystem::LoadState(const std::string& state) {
         return;
     }
     engine::Log::WarningF("The idle stamp {0} cannot be read; it counts as no stamp", SavedDateTime);
+    JsonFields::Reject("SavedDateTime");
     SavedDateTime.clear();
 }
 
-std::string IdleSystem::SaveState() {
+std::string IdleSystem::SaveState() { return CurrentText(); }
+
+std::string IdleSystem::CurrentText() const {
     nlohmann::ordered_json json;
     json["SavedDateTime"] = SavedDateTime;
     json["HeroIsAvailable"] = HeroIsAvailable;

@@ -34,6 +34,8 @@ public:
     void LoadState(const std::string& state) override;
     /// {"SavedDateTime":"<stamp text>","HeroIsAvailable":bool}.
     std::string SaveState() override;
+    /// The text SaveState returns.
+    std::string CurrentText() const override;
 
 protected:
     /// When active: stamps, and listens for the hero-category event.

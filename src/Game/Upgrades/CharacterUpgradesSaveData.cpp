@@ -1,7 +1,7 @@
 #include "Game/Upgrades/CharacterUpgradesSaveData.h"
 
 #include "Framework/Save/Hash128Builder.h"
-#include "Utility/JsonFields.h"
+#include "Framework/Save/JsonFields.h"
 
 #include <optional>
 
@@ -43,13 +43,17 @@ void CharacterUpgradesSaveData::LoadState(const std::string& state) {
     auto json = JsonFields::ParseObject(state);
     if (std::vector<std::string> names; JsonFields::Read(json, "PurchasedCategoryElements", names))
         SetPurchasedCategoryElements(std::move(names));
-    if (auto* upgrades = JsonFields::Find(json, "PurchasedPermanentUpgrades"))
+    if (auto* upgrades = JsonFields::Find(json, "PurchasedPermanentUpgrades")) {
         if (auto list = ReadUpgrades(*upgrades)) SetPurchasedPermanentUpgrades(std::move(*list));
+        else JsonFields::Reject("PurchasedPermanentUpgrades");
+    }
     OnLoadedUpgrades.Invoke(_purchasedPermanentUpgrades);
     OnLoadedCategorys.Invoke(_purchasedCategoryElements);
 }
 
-std::string CharacterUpgradesSaveData::SaveState() {
+std::string CharacterUpgradesSaveData::SaveState() { return CurrentText(); }
+
+std::string CharacterUpgradesSaveData::CurrentText() const {
     nlohmann::ordered_json upgrades = nlohmann::ordered_json::array();
     for (auto& upgrade : _purchasedPermanentUpgrades) {
         nlohmann::ordered_json entry;

@@ -42,6 +42,8 @@ public:
     void LoadState(const std::string& state) override;
     /// {"PurchasedCategoryElements":[...],"PurchasedPermanentUpgrades":[{"TagName":..,"Level":..},...]}.
     std::string SaveState() override;
+    /// The text SaveState returns.
+    std::string CurrentText() const override;
 
 private:
     std::vector<std::string> _purchasedCategoryElements;

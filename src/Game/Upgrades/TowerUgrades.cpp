@@ -7,6 +7,7 @@
 #include "Game/Upgrades/Upgrades.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/math/Saturating.h"
 
 TowerUgrades::TowerUgrades() = default;
 TowerUgrades::~TowerUgrades() = default;
@@ -28,7 +29,7 @@ int TowerUgrades::GetCurrentLevel(const TowerLevelInfo& info) const {
 }
 
 int TowerUgrades::GetUpgradePrice(const TowerLevelInfo& info) const {
-    std::size_t next = static_cast<std::size_t>(GetCurrentLevel(info) + 1);
+    std::size_t next = static_cast<std::size_t>(engine::SaturatingAdd(GetCurrentLevel(info), 1));
     return next >= info.Levels().size() ? -1 : info.Levels()[next].Price;
 }
 

@@ -1,7 +1,9 @@
 #include "Game/Upgrades/TowerUpgradesSaveData.h"
 
 #include "Framework/Save/Hash128Builder.h"
-#include "Utility/JsonFields.h"
+#include "Framework/Save/JsonFields.h"
+
+#include "engine/math/Saturating.h"
 
 #include <optional>
 
@@ -31,7 +33,7 @@ int TowerUpgradesSaveData::GetTowerLevel(const std::string& towerName) const {
 
 int TowerUpgradesSaveData::PurchaseTowerLevel(const std::string& towerName) {
     for (auto& entry : _towerSaveInfos)
-        if (entry.Name == towerName) return ++entry.CurrentLevel;
+        if (entry.Name == towerName) return entry.CurrentLevel = engine::SaturatingAdd(entry.CurrentLevel, 1);
     _towerSaveInfos.push_back({towerName, 0});
     return 0;
 }
@@ -45,11 +47,15 @@ Hash128 TowerUpgradesSaveData::GetHash() const {
 
 void TowerUpgradesSaveData::LoadState(const std::string& state) {
     auto json = JsonFields::ParseObject(state);
-    if (auto* entries = JsonFields::Find(json, "_towerSaveInfos"))
+    if (auto* entries = JsonFields::Find(json, "_towerSaveInfos")) {
         if (auto list = ReadEntries(*entries)) _towerSaveInfos = std::move(*list);
+        else JsonFields::Reject("_towerSaveInfos");
+    }
 }
 
-std::string TowerUpgradesSaveData::SaveState() {
+std::string TowerUpgradesSaveData::SaveState() { return CurrentText(); }
+
+std::string TowerUpgradesSaveData::CurrentText() const {
     nlohmann::ordered_json entries = nlohmann::ordered_json::array();
     for (auto& info : _towerSaveInfos) {
         nlohmann::ordered_json entry;

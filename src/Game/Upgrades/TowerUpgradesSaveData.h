@@ -30,6 +30,8 @@ public:
     void LoadState(const std::string& state) override;
     /// {"_towerSaveInfos":[{"Name":..,"CurrentLevel":..},...]}.
     std::string SaveState() override;
+    /// The text SaveState returns.
+    std::string CurrentText() const override;
 
 private:
     std::vector<TowerSaveInfo> _towerSaveInfos;

@@ -9,6 +9,7 @@
 #include "Game/Upgrades/UpgradeInfo.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/math/Saturating.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -111,7 +112,7 @@ void Upgrades::FirstPurchase(const UpgradeTag& tag) {
 void Upgrades::UpgradePurchase(const UpgradeTag& tag) {
     CharacterBonus* bonus = TryGetBonus(tag);
     if (!bonus) return;
-    bonus->SetLevel(bonus->Level() + 1);
+    bonus->SetLevel(engine::SaturatingAdd(bonus->Level(), 1));
     if (bonus->Level() > bonus->Info().MaxLevel()) bonus->SetLevel(bonus->Info().MaxLevel());
     OnUpgradePurchased.Invoke();
     RefreshSavedUpgrades();

@@ -1,8 +1,8 @@
 #include "Game/VisitingSystem/VisitingSavedData.h"
 
 #include "Framework/Save/Hash128Builder.h"
-#include "Utility/JsonFields.h"
-#include "Utility/StampText.h"
+#include "Framework/Save/JsonFields.h"
+#include "Framework/Save/StampText.h"
 #include "engine/log/Log.h"
 
 #include <chrono>
@@ -30,7 +30,9 @@ void VisitingSavedData::LoadState(const std::string& state) {
     JsonFields::Read(json, "SavedDateTime", SavedDateTime);
 }
 
-std::string VisitingSavedData::SaveState() {
+std::string VisitingSavedData::SaveState() { return CurrentText(); }
+
+std::string VisitingSavedData::CurrentText() const {
     nlohmann::ordered_json json;
     json["VisitsLeft"] = VisitsLeft;
     json["SavedDateTime"] = SavedDateTime;

@@ -32,6 +32,8 @@ public:
     void LoadState(const std::string& state) override;
     /// {"VisitsLeft":n,"SavedDateTime":"<stamp text>"}.
     std::string SaveState() override;
+    /// The text SaveState returns.
+    std::string CurrentText() const override;
 
 private:
     /// The last stamp read back from SavedDateTime.

@@ -80,39 +80,52 @@ TEST_F(SaveSystemRecoveryTest, SomethingUnreadableInTheFilesPlaceIsKeptAsideToo)
     EXPECT_EQ(FileText("Settings"), R"({"Number":2,"Name":"defaults"})");
 }
 
-TEST_F(SaveSystemRecoveryTest, AFailedPassIsRetriedEveryFrameAndLoggedOncePerRunOfFailures) {
+TEST_F(SaveSystemRecoveryTest, AFailedPassIsRetriedAfterAWaitThatDoublesAndIsLoggedOncePerRunOfFailures) {
     auto& save = AddSaveSystem();
     FakeState state;
     save.RegisterState(state, "Progress");
     const std::string failure = "Could not save Progress";
     LogCapture log;
+    // Quarter-second frames until the next write attempt; the waits are whole quarters.
+    auto framesUntilAnAttempt = [&] {
+        int before = state.SaveCount;
+        for (int frames = 1; frames <= 100; ++frames) {
+            engine.Frame(0.25);
+            if (state.SaveCount != before) return frames;
+        }
+        return 0;
+    };
 
     AtomicFile::SetFaultForTests(AtomicFile::FaultStep::BeforeRename);
     state.Number = 1;
-    Frame();
-    Frame();
-    Frame();
+    state.SaveCount = 0;
+    engine.Frame(0.25);
+    EXPECT_EQ(state.SaveCount, 1); // a change is written at once
+    state.Number = 2;              // a change while waiting does not cut the wait short
+    EXPECT_EQ(framesUntilAnAttempt(), 2);
+    EXPECT_EQ(framesUntilAnAttempt(), 4);
+    EXPECT_EQ(framesUntilAnAttempt(), 8);
+    EXPECT_EQ(framesUntilAnAttempt(), 16);
+    EXPECT_EQ(framesUntilAnAttempt(), 16);      // four seconds at most
     EXPECT_EQ(FileText("Progress"), FreshText); // the old file is still whole
     EXPECT_EQ(log.Count(LogLevel::Error, failure), 1u);
 
     AtomicFile::SetFaultForTests(AtomicFile::FaultStep::None);
-    Frame(); // no new change: the pass is retried because the last one did not get through
-    EXPECT_EQ(FileText("Progress"), R"({"Number":1,"Name":"fresh"})");
-    state.SaveCount = 0;
-    Frame();
-    EXPECT_EQ(state.SaveCount, 0); // saved once is enough
+    EXPECT_EQ(framesUntilAnAttempt(), 16); // no new change: the pass is retried because the last one failed
+    EXPECT_EQ(FileText("Progress"), R"({"Number":2,"Name":"fresh"})");
+    EXPECT_EQ(framesUntilAnAttempt(), 0); // saved once is enough
 
     AtomicFile::SetFaultForTests(AtomicFile::FaultStep::WhileWriting);
-    state.Number = 2;
-    Frame();
-    Frame();
-    EXPECT_EQ(log.Count(LogLevel::Error, failure), 2u); // a new run of failures after a success
+    state.Number = 3;
+    engine.Frame(0.25);
+    EXPECT_EQ(framesUntilAnAttempt(), 2); // a new run of failures after a success starts again
+    EXPECT_EQ(log.Count(LogLevel::Error, failure), 2u);
     AtomicFile::SetFaultForTests(AtomicFile::FaultStep::None);
-    Frame();
-    EXPECT_EQ(FileText("Progress"), R"({"Number":2,"Name":"fresh"})");
+    EXPECT_EQ(framesUntilAnAttempt(), 4);
+    EXPECT_EQ(FileText("Progress"), R"({"Number":3,"Name":"fresh"})");
 }
 
-TEST_F(SaveSystemRecoveryTest, AFailedWriteAtRegistrationIsRetriedOnTheNextFrame) {
+TEST_F(SaveSystemRecoveryTest, AFailedWriteAtRegistrationIsRetriedAfterTheFirstWait) {
     auto& save = AddSaveSystem();
     FakeState state(3, "first run");
     AtomicFile::SetFaultForTests(AtomicFile::FaultStep::BeforeFlush);
@@ -121,7 +134,9 @@ TEST_F(SaveSystemRecoveryTest, AFailedWriteAtRegistrationIsRetriedOnTheNextFrame
     EXPECT_EQ(FileText("Idle"), "<missing>");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Could not save Idle"));
     AtomicFile::SetFaultForTests(AtomicFile::FaultStep::None);
-    Frame();
+    engine.Frame(SaveSystem::FirstRetryDelay / 2);
+    EXPECT_EQ(FileText("Idle"), "<missing>");
+    engine.Frame(SaveSystem::FirstRetryDelay / 2);
     EXPECT_EQ(FileText("Idle"), R"({"Number":3,"Name":"first run"})");
 }
 
@@ -135,12 +150,35 @@ TEST_F(SaveSystemRecoveryTest, AFileThatCannotBeWrittenDoesNotStopTheOthersInThe
     LogCapture log;
     blocked.Number = 1;
     free.Number = 1;
-    Frame();
+    engine.Frame(0.25);
     EXPECT_EQ(FileText("Free"), R"({"Number":1,"Name":"fresh"})");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Could not save Blocked"));
     EXPECT_FALSE(log.Contains(LogLevel::Error, "Free"));
 
     std::filesystem::remove_all(FileOf("Blocked"));
-    Frame();
+    engine.Frame(SaveSystem::FirstRetryDelay / 2);
+    engine.Frame(SaveSystem::FirstRetryDelay / 2);
     EXPECT_EQ(FileText("Blocked"), R"({"Number":1,"Name":"fresh"})");
+}
+
+TEST_F(SaveSystemRecoveryTest, AFileThatMayNotBeReadIsLeftAsItIsAndItsStateIsNeverSaved) {
+    const std::string locked = R"({"Number":7,"Name":"locked"})";
+    PutFile("Locked", locked);
+    auto& save = AddSaveSystem();
+    FakeState lockedState, other;
+    LogCapture log;
+    // Tests run as root, which may read any file: the refusal comes from the file layer instead.
+    AtomicFile::SetFaultForTests(AtomicFile::FaultStep::OpeningToRead);
+    save.RegisterState(lockedState, "Locked");
+    AtomicFile::SetFaultForTests(AtomicFile::FaultStep::None);
+    save.RegisterState(other, "Other");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, FileOf("Locked").string()));
+    EXPECT_EQ(lockedState.Text(), FreshText);
+    lockedState.Number = 1;
+    other.Number = 2;
+    Frame();
+    Frame();
+    EXPECT_EQ(FileText("Locked"), locked);
+    EXPECT_FALSE(std::filesystem::exists(SaveFolder() / "Locked.json.corrupt"));
+    EXPECT_EQ(FileText("Other"), other.Text());
 }

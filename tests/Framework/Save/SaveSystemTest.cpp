@@ -15,9 +15,21 @@ class SaveSystemTest : public savetest::SaveSystemTestBed {};
 } // namespace
 
 TEST_F(SaveSystemTest, CreationMakesTheSaveFolderWithItsParents) {
-    SaveSystem::SetPersistentDataPath(folder / "deep" / "data");
+    engine::DataFolder::Use(folder / "deep" / "data");
     AddSaveSystem();
     EXPECT_TRUE(std::filesystem::is_directory(folder / "deep" / "data" / "V1"));
+}
+
+TEST_F(SaveSystemTest, CreationRemovesTheTemporaryFilesOfWritesCutShort) {
+    PutFile("WaveSaver", "{}");
+    for (const char* name : {"WaveSaver.json.tmp.4242.0", "IdleSystem.json.tmp.17.12", "Notes.tmp.txt", "a.tmp.1"})
+        std::ofstream(SaveFolder() / name) << "half";
+    AddSaveSystem();
+    EXPECT_FALSE(std::filesystem::exists(SaveFolder() / "WaveSaver.json.tmp.4242.0"));
+    EXPECT_FALSE(std::filesystem::exists(SaveFolder() / "IdleSystem.json.tmp.17.12"));
+    EXPECT_TRUE(std::filesystem::exists(SaveFolder() / "Notes.tmp.txt"));
+    EXPECT_TRUE(std::filesystem::exists(SaveFolder() / "a.tmp.1"));
+    EXPECT_EQ(FileText("WaveSaver"), "{}");
 }
 
 TEST_F(SaveSystemTest, RegisteringWithoutAFileWritesTheStateAtOnceEvenBeforeCreation) {
@@ -35,7 +47,8 @@ TEST_F(SaveSystemTest, RegisteringLoadsAnExistingFileAndLeavesItUntouched) {
     save.RegisterState(state, "GameSettings");
     EXPECT_EQ(state.Number, 9);
     EXPECT_EQ(state.Name, "kept");
-    state.SaveCount = 0;
+    // SaveState may copy live values into saved fields, so loading must not be preceded by it.
+    EXPECT_EQ(state.SaveCount, 0);
     Frame();
     Frame();
     // The recorded digest is that of the loaded values, so nothing was changed and nothing written.
@@ -48,6 +61,7 @@ TEST_F(SaveSystemTest, AnEmptyFileIsHandedToLoadStateAsTheEmptyText) {
         Hash128 GetHash() const override { return {}; }
         void LoadState(const std::string& state) override { Received = state; }
         std::string SaveState() override { return "{}"; }
+        std::string CurrentText() const override { return "{}"; }
         std::string Received = "<never called>";
     } state;
     PutFile("IdleSystem", "");
@@ -168,7 +182,7 @@ TEST_F(SaveSystemTest, SaveTryLoadAndItemExistsWorkOnWholeFiles) {
 
 TEST_F(SaveSystemTest, ChangingTheDataFolderMovesTheSaveFolder) {
     EXPECT_TRUE(SaveSystem::Save("Item", "one"));
-    SaveSystem::SetPersistentDataPath(folder / "other");
+    engine::DataFolder::Use(folder / "other");
     EXPECT_TRUE(SaveSystem::Save("Item", "two"));
     EXPECT_EQ(FileText("Item"), "one");
     EXPECT_EQ(Contents(folder / "other" / "V1" / "Item.json"), "two");

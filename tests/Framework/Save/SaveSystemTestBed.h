@@ -8,6 +8,7 @@
 #include "engine/TempFolder.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -33,6 +34,7 @@ struct FakeState final : IHaveSaveState {
         ++SaveCount;
         return Text();
     }
+    std::string CurrentText() const override { return Text(); }
     std::string Text() const { return nlohmann::ordered_json{{"Number", Number}, {"Name", Name}}.dump(); }
 
     int Number;
@@ -45,13 +47,13 @@ struct FakeState final : IHaveSaveState {
 class SaveSystemTestBed : public testing::Test {
 protected:
     SaveSystemTestBed() {
-        SaveSystem::SetPersistentDataPath(folder.Path());
+        engine::DataFolder::Use(folder.Path());
         engine.Scenes().Register("S", [](engine::Scene& s) { s.CreateRoot("o"); });
         scene = engine.Scenes().LoadScene("S");
     }
     ~SaveSystemTestBed() override {
         engine::AtomicFile::SetFaultForTests(engine::AtomicFile::FaultStep::None);
-        SaveSystem::SetPersistentDataPath({});
+        engine::DataFolder::Use({});
     }
 
     SaveSystem& AddSaveSystem() { return scene->RootObjects()[0]->AddComponent<SaveSystem>(); }

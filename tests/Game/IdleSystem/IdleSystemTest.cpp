@@ -1,8 +1,8 @@
 #include "Game/IdleSystem/IdleSystem.h"
 
+#include "Framework/Save/StampText.h"
 #include "Game/ProgressTestBed.h"
 #include "Game/Upgrades/Upgrades.h"
-#include "Utility/StampText.h"
 #include "engine/log/LogCapture.h"
 #include "engine/schedule/ScopedTimeZone.h"
 

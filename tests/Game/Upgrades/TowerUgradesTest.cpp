@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using engine::LogLevel;
 
 /// Adds a tower kind "Arrow" of three levels priced 100, 300 and 900; each level raises the owned
@@ -100,6 +102,22 @@ TEST_F(TowerUgradesTest, LoadingKeepsEntriesOfTowerKindsThatNoLongerExist) {
     Frame();
     EXPECT_EQ(FileText("TowerUpgradesSaveData"),
               R"({"_towerSaveInfos":[{"Name":"Gone","CurrentLevel":4},{"Name":"Arrow","CurrentLevel":1}]})");
+}
+
+TEST_F(TowerUgradesTest, ALevelSavedAtTheLimitOfItsCounterHasNoLevelToBuy) {
+    PutFile("TowerUpgradesSaveData", R"({"_towerSaveInfos":[{"Name":"Arrow","CurrentLevel":2147483647}]})");
+    wallet.GainEssence(300);
+    Frame();
+    EXPECT_EQ(towers->GetUpgradePrice(*arrow), -1);
+    towers->PurchaseLevelUpgrade(*arrow);
+    EXPECT_EQ(towers->GetCurrentLevel(*arrow), std::numeric_limits<int>::max());
+    EXPECT_EQ(wallet.DreamEssence.Value(), 300);
+}
+
+TEST(TowerUpgradesSaveDataTest, ALevelAtTheLimitOfItsCounterStaysThere) {
+    TowerUpgradesSaveData levels;
+    levels.LoadState(R"({"_towerSaveInfos":[{"Name":"Arrow","CurrentLevel":2147483647}]})");
+    EXPECT_EQ(levels.PurchaseTowerLevel("Arrow"), std::numeric_limits<int>::max());
 }
 
 TEST(TowerUpgradesSaveDataTest, LoadingToleratesWronglyTypedMembers) {

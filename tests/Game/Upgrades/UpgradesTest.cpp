@@ -68,6 +68,15 @@ TEST_F(UpgradesTest, LevelPurchasesStopAtTheMaximumButStillAnnounceAndSave) {
         R"({"PurchasedCategoryElements":["Free"],"PurchasedPermanentUpgrades":[{"TagName":"FreeUp","Level":20}]})");
 }
 
+TEST_F(UpgradesTest, ALevelSavedAtTheLimitOfItsCounterStaysAtTheMaximum) {
+    PutFile(
+        "Upgrades",
+        R"({"PurchasedCategoryElements":["Free"],"PurchasedPermanentUpgrades":[{"TagName":"FreeUp","Level":2147483647}]})");
+    Frame();
+    upgrades->UpgradePurchase(Tag("FreeUp"));
+    EXPECT_EQ(upgrades->TryGetBonus(Tag("FreeUp"))->Level(), 20);
+}
+
 TEST_F(UpgradesTest, BuyingALevelOfAnUpgradeNotOwnedDoesNothing) {
     Frame();
     int announced = 0;

@@ -1,8 +1,8 @@
 #include "Game/VisitingSystem/VisitingSavedData.h"
 
+#include "Framework/Save/StampText.h"
 #include "Game/ProgressTestBed.h"
 #include "Game/VisitingSystem/CheckVisitsLeft.h"
-#include "Utility/StampText.h"
 #include "engine/log/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -83,3 +83,10 @@ TEST(DataFolder, PrepareFailsWhenAFileIsInTheWay) {
     EXPECT_EQ(DataFolder::Prepare(temp / "blocked"), std::nullopt);
     EXPECT_TRUE(log.Contains(LogLevel::Error, (temp / "blocked").string()));
 }
+
+TEST(DataFolder, TheFolderInUseIsTheOneGivenElseTheDefault) {
+    DataFolder::Use("/somewhere/else");
+    EXPECT_EQ(DataFolder::Current(), std::filesystem::path("/somewhere/else"));
+    DataFolder::Use({});
+    EXPECT_EQ(DataFolder::Current(), DataFolder::Resolve());
+}

@@ -113,8 +113,12 @@ TEST(PreferenceStore, TextThatIsNotUtf8DoesNotStopLaterWrites) {
 }
 
 TEST(PreferenceStore, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
-    const char* unreadable[] = {"{not json", "[1, 2]", "\"text\"", ""};
-    for (const char* text : unreadable) {
+    constexpr int depth = 50000;
+    std::string tooDeep;
+    for (int i = 0; i < depth; ++i) tooDeep += R"({"0":)";
+    tooDeep += "1" + std::string(depth, '}');
+    const std::string unreadable[] = {"{not json", "[1, 2]", "\"text\"", "", tooDeep};
+    for (const std::string& text : unreadable) {
         TempFolder folder;
         ASSERT_TRUE(AtomicFile::Write(folder / "prefs.json", text));
         LogCapture log;
@@ -123,7 +127,24 @@ TEST(PreferenceStore, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         EXPECT_FALSE(store.HasKey("0"));
         EXPECT_EQ(AtomicFile::Read(folder / "prefs.json.corrupt"), text);
         EXPECT_FALSE(AtomicFile::Exists(folder / "prefs.json")) << text;
+        store.SetInt("after", 1); // writes the file afresh
+        EXPECT_EQ(FileContents(folder), nlohmann::json({{"after", 1}}));
     }
+}
+
+TEST(PreferenceStore, AFileThatMayNotBeReadIsLeftAsItIsAndNeverOverwritten) {
+    TempFolder folder;
+    ASSERT_TRUE(AtomicFile::Write(folder / "prefs.json", R"({"kept":1})"));
+    LogCapture log;
+    // Tests run as root, which may read any file: the refusal comes from the file layer instead.
+    AtomicFile::SetFaultForTests(AtomicFile::FaultStep::OpeningToRead);
+    PreferenceStore store(folder.Path());
+    AtomicFile::SetFaultForTests(AtomicFile::FaultStep::None);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, (folder / "prefs.json").string()));
+    store.SetInt("new", 2);
+    EXPECT_EQ(store.GetInt("new"), 2);
+    EXPECT_EQ(FileContents(folder), nlohmann::json({{"kept", 1}}));
+    EXPECT_FALSE(AtomicFile::Exists(folder / "prefs.json.corrupt"));
 }
 
 TEST(PreferenceStore, KeepingAsideNeverOverwritesAnOlderCorruptFile) {

@@ -1,4 +1,4 @@
-#include "Utility/StampText.h"
+#include "Framework/Save/StampText.h"
 
 #include "Game/ProgressTestBed.h"
 

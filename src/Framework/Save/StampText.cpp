@@ -1,4 +1,6 @@
-#include "Utility/StampText.h"
+#include "Framework/Save/StampText.h"
+
+#include "engine/storage/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,8 +38,13 @@ std::string StampText::Write(const engine::DateTime& moment) {
 }
 
 std::optional<engine::DateTime> StampText::Read(const std::string& text) {
-    auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_string()) return std::nullopt;
+    nlohmann::json json;
+    try {
+        json = engine::BoundedJson::Parse<nlohmann::json>(text);
+    } catch (const std::exception&) {
+        return std::nullopt; // no stamp, which the caller reports
+    }
+    if (!json.is_string()) return std::nullopt;
     auto normalised = WithSevenDigitFraction(json.get<std::string>());
     if (!normalised) return std::nullopt;
     return engine::DateTime::ParseIso8601(*normalised);
