@@ -2,6 +2,7 @@
 
 #include "engine/math/PixelSize.h"
 
+#include <cstdint>
 #include <memory>
 
 struct SDL_Texture;
@@ -23,10 +24,13 @@ public:
     int Height() const { return _size.height; }
     /// For engine drawing code only; never null.
     SDL_Texture* Handle() const { return _texture; }
+    /// A serial number no other texture of this run has, not even one made later at the same address.
+    std::uint64_t Id() const { return _id; }
 
 private:
     SDL_Texture* _texture;
     PixelSize _size;
+    std::uint64_t _id;
     std::weak_ptr<const void> _rendererAlive;
 };
 
