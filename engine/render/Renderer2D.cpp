@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -32,6 +33,25 @@ void SetTint(const Texture& texture, Color tint) {
 }
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
+
+bool HasFullAlphaEverywhere(SDL_Surface* surface) {
+    const SDL_PixelFormat* format = surface->format;
+    if (format->Amask == 0) return format->palette == nullptr;
+    if (format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & format->Amask) != format->Amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
 
 Vector2 Perpendicular(Vector2 direction) { return {-direction.y, direction.x}; }
 
@@ -437,14 +457,19 @@ void Renderer2D::DrawTextureNow(const Texture& texture, const Rect& destination,
     SetTint(texture, options.Tint);
     SDL_FRect dst = ToSdl(destination);
     if (options.RotationDegrees == 0 && !options.FlipX && !options.FlipY) {
+        // An opaque picture drawn unfaded covers what is under it: copying gives the same pixels
+        // as blending, for far less.
+        const bool cover = texture.Opaque() && ToByte(options.Tint.a) == 255;
+        if (cover) SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_NONE);
         // A texture as large as its place is copied pixel for pixel, which is far cheaper than a
         // stretch and keeps its edges sharp.
         if (texture.Size() == PixelSize{Round(destination.width), Round(destination.height)}) {
             SDL_Rect whole{Round(destination.x), Round(destination.y), texture.Width(), texture.Height()};
             SDL_RenderCopy(_renderer, texture.Handle(), nullptr, &whole);
-            return;
+        } else {
+            SDL_RenderCopyF(_renderer, texture.Handle(), nullptr, &dst);
         }
-        SDL_RenderCopyF(_renderer, texture.Handle(), nullptr, &dst);
+        if (cover) SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_BLEND);
         return;
     }
     SDL_FPoint pivot{options.Pivot.x * destination.width, options.Pivot.y * destination.height};
@@ -608,7 +633,8 @@ std::unique_ptr<Texture> Renderer2D::CreateTexture(SDL_Surface* surface, bool sm
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    return std::make_unique<Texture>(texture, PixelSize{surface->w, surface->h}, _alive);
+    return std::make_unique<Texture>(texture, PixelSize{surface->w, surface->h}, _alive,
+                                     HasFullAlphaEverywhere(surface));
 }
 
 void Renderer2D::PresentFrame(const Rect& outputRect) {

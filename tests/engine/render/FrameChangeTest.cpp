@@ -79,7 +79,10 @@ public:
 
 TEST_F(FrameChangeCases, EachKindOfChangeIsDrawnOnTheNextFrame) {
     const ChangeCase cases[] = {
-        {"move", [](FrameChangeTest& t) { t.front->GetGameObject().GetTransform().SetPosition({0.5f, 0.5f}); }},
+        {"move",
+         [](FrameChangeTest& t) {
+             t.front->GetGameObject().GetTransform().SetPosition({0.5f, 0.5f});
+         }},
         {"fade", [](FrameChangeTest& t) { t.front->SetTint(Color::White().WithAlpha(0.5f)); }},
         {"animation frame", [](FrameChangeTest& t) { t.front->SetSprite("green"); }},
         {"text", [](FrameChangeTest& t) { t.label->SetText("Wave 2"); }},
