@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/ShapeCache.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/TextLayoutCache.h"
 #include "engine/render/TextTextureCache.h"
 
 #include <SDL.h>
@@ -33,6 +34,8 @@ void SetTint(const Texture& texture, Color tint) {
 }
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
+
+constexpr Uint32 FramePixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
 bool HasFullAlphaEverywhere(SDL_Surface* surface) {
     const SDL_PixelFormat* format = surface->format;
@@ -125,6 +128,7 @@ Renderer2D::Renderer2D(SDL_Renderer* renderer, PixelSize frameSize)
     }
     _shapes = std::make_unique<ShapeCache>(*this);
     _texts = std::make_unique<TextTextureCache>(*this);
+    _layouts = std::make_unique<TextLayoutCache>();
 }
 
 Renderer2D::~Renderer2D() {
@@ -140,7 +144,7 @@ void Renderer2D::CreateFrame(PixelSize size) {
     SDL_SetRenderTarget(_renderer, nullptr);
     _frame.reset();
     SDL_Texture* frame =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+        SDL_CreateTexture(_renderer, FramePixelFormat, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
     if (!frame) {
         throw std::runtime_error(
             fmt::format("Could not make a frame of {}x{} pixels: {}", size.width, size.height, SDL_GetError()));
@@ -524,7 +528,7 @@ void Renderer2D::DrawText(std::string_view text, const Rect& box, const TextStyl
     if (!ReadyToDraw() || text.empty() || style.VisibleCharacters == 0) return;
     Font* font = _fonts.Get(style.Face, Round(style.Size));
     if (!font) return;
-    TextLayout layout = TextLayout::Build(*font, text, style.Wrap ? box.width : 0, style.LineSpacing);
+    const TextLayout& layout = _layouts->Get(*font, text, style.Wrap ? box.width : 0, style.LineSpacing);
     float blockHeight = layout.Size().y;
     float top = style.Vertical == VerticalAlignment::Top      ? box.y
                 : style.Vertical == VerticalAlignment::Middle ? box.y + (box.height - blockHeight) / 2
@@ -558,7 +562,7 @@ void Renderer2D::DrawTextLine(const Font& font, const std::string& line, float x
 Vector2 Renderer2D::MeasureText(std::string_view text, const TextStyle& style, float maxWidth) {
     Font* font = _fonts.Get(style.Face, Round(style.Size));
     if (!font) return {};
-    return TextLayout::Build(*font, text, style.Wrap ? maxWidth : 0, style.LineSpacing).Size();
+    return _layouts->Get(*font, text, style.Wrap ? maxWidth : 0, style.LineSpacing).Size();
 }
 
 void Renderer2D::PushClip(const Rect& rect) {
@@ -626,15 +630,20 @@ bool Renderer2D::SaveScreenshot(const std::filesystem::path& file) {
 }
 
 std::unique_ptr<Texture> Renderer2D::CreateTexture(SDL_Surface* surface, bool smooth) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    // In the frame's own pixel format a picture is copied and blended without converting each pixel.
+    SDL_Surface* converted =
+        surface->format->format == FramePixelFormat ? nullptr : SDL_ConvertSurfaceFormat(surface, FramePixelFormat, 0);
+    SDL_Surface* source = converted ? converted : surface;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, source);
+    const bool opaque = texture && HasFullAlphaEverywhere(source);
+    if (converted) SDL_FreeSurface(converted);
     if (!texture) {
         Log::ErrorF("Could not upload a picture of {}x{} pixels: {}", surface->w, surface->h, SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    return std::make_unique<Texture>(texture, PixelSize{surface->w, surface->h}, _alive,
-                                     HasFullAlphaEverywhere(surface));
+    return std::make_unique<Texture>(texture, PixelSize{surface->w, surface->h}, _alive, opaque);
 }
 
 void Renderer2D::PresentFrame(const Rect& outputRect) {

@@ -25,6 +25,7 @@ struct SDL_Surface;
 namespace engine {
 
 class ShapeCache;
+class TextLayoutCache;
 class TextTextureCache;
 
 /// Draws the game's frame: an off-screen picture of FrameSize pixels that the window shows scaled to
@@ -154,6 +155,7 @@ private:
     FontCache _fonts;
     std::unique_ptr<ShapeCache> _shapes;
     std::unique_ptr<TextTextureCache> _texts;
+    std::unique_ptr<TextLayoutCache> _layouts;
     DrawList _recorded;
     DrawList _last;
     bool _recording = false;

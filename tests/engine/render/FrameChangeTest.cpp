@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 
 #include <functional>
 #include <string>
@@ -47,6 +48,10 @@ public:
         renderer.SetSize({1, 1});
         return renderer;
     }
+    void AddPanel(GameObject& object) {
+        RectTransform::Of(object).SetSizeDelta({200, 200});
+        object.AddComponent<UIImage>().SetColor(Color::FromHex(0x00ff00));
+    }
     /// One frame, then its pixels as a screenshot would take them.
     Image LookedAtFrame() { return DrawFrame(); }
 
@@ -87,6 +92,13 @@ TEST_F(FrameChangeCases, EachKindOfChangeIsDrawnOnTheNextFrame) {
         {"animation frame", [](FrameChangeTest& t) { t.front->SetSprite("green"); }},
         {"text", [](FrameChangeTest& t) { t.label->SetText("Wave 2"); }},
         {"order", [](FrameChangeTest& t) { t.back->SetSortingOrder(2); }},
+        {"graphic added", [](FrameChangeTest& t) { t.AddPanel(t.label->GetGameObject().Parent()->AddChild("panel")); }},
+        {"parent changed",
+         [](FrameChangeTest& t) {
+             GameObject& holder = t.label->GetGameObject().Parent()->AddChild("holder");
+             RectTransform::Of(holder).SetAnchoredPosition({0, 300});
+             t.label->GetGameObject().SetParent(&holder);
+         }},
         {"particle",
          [](FrameChangeTest& t) {
              t.emitter->SetRate(600);
