@@ -29,6 +29,8 @@ public:
     std::uint64_t Id() const { return _id; }
     /// Whether every pixel has full alpha, so that drawing it unfaded can copy instead of blend.
     bool Opaque() const { return _opaque; }
+    /// Whether the renderer that made it is still there.
+    bool RendererAlive() const { return !_rendererAlive.expired(); }
 
 private:
     SDL_Texture* _texture;

@@ -84,7 +84,10 @@ TextureCache::TextureCache(Renderer2D& renderer, std::filesystem::path folder)
         throw std::runtime_error(std::string("Could not make the missing-sprite picture: ") + SDL_GetError());
 }
 
-TextureCache::~TextureCache() { _renderer.WantFrame(); }
+TextureCache::~TextureCache() {
+    // A cache may outlive its renderer; then there is no frame left to draw.
+    if (_placeholder->RendererAlive()) _renderer.WantFrame();
+}
 
 const Texture& TextureCache::Get(std::string_view name) { return Get(name, {}); }
 

@@ -28,7 +28,8 @@ class TextureCache {
 public:
     /// Uploads through `renderer`, which must outlive the cache.
     TextureCache(Renderer2D& renderer, std::filesystem::path folder);
-    /// Draws the frame the renderer waits with first, since it may show these textures.
+    /// Draws the frame the renderer waits with first (if the renderer is still there), since it may
+    /// show these textures.
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
