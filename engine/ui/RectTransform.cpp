@@ -119,6 +119,17 @@ void RectTransform::MarkParentLayoutDirty() const {
     for (LayoutGroup* group : parent->GetComponents<LayoutGroup>()) group->SetDirty();
 }
 
+RectTransform::CanvasMapping RectTransform::LocalToCanvas() const {
+    CanvasMapping mapping;
+    for (const RectTransform* node = this; node && !node->IsCanvasRoot(); node = node->ParentRect()) {
+        node->SyncTransform();
+        const Transform& t = node->GetGameObject().GetTransform();
+        auto turn = [&](Vector2 v) { return Vector2::Scale(v, t.LocalScale()).Rotated(t.LocalRotation()); };
+        mapping = {turn(mapping.Origin) + t.LocalPosition(), turn(mapping.XAxis), turn(mapping.YAxis)};
+    }
+    return mapping;
+}
+
 Vector2 RectTransform::LocalToCanvasPoint(Vector2 local) const {
     Vector2 point = local;
     for (const RectTransform* node = this; node && !node->IsCanvasRoot(); node = node->ParentRect()) {

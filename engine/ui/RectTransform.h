@@ -77,6 +77,15 @@ public:
     /// A point of this rectangle's space (pivot at (0, 0)) in the canvas's space (its centre at
     /// (0, 0)), through the position, rotation and scale of every object on the way.
     Vector2 LocalToCanvasPoint(Vector2 local) const;
+    /// The mapping LocalToCanvasPoint applies, worked out in one walk up the parents, for mapping
+    /// several points: canvas point = Origin + x × XAxis + y × YAxis.
+    struct CanvasMapping {
+        Vector2 Origin;
+        Vector2 XAxis{1, 0};
+        Vector2 YAxis{0, 1};
+        Vector2 Map(Vector2 local) const { return Origin + XAxis * local.x + YAxis * local.y; }
+    };
+    CanvasMapping LocalToCanvas() const;
     /// The other way; nullopt when a scale on the way is zero (the object is shrunk to nothing).
     std::optional<Vector2> CanvasToLocalPoint(Vector2 canvasPoint) const;
     /// The corners in canvas space: lower-left, upper-left, upper-right, lower-right.
