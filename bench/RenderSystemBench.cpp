@@ -30,8 +30,9 @@ private:
 };
 
 /// One frame of 500 sprites (in 5 sorting layers) and 100 text labels through the render system on
-/// the headless screen.
-void RenderFrameOf500SpritesAnd100Labels(benchmark::State& state) {
+/// the headless screen, the same as the frame before: collected, sorted and recorded, then found
+/// unchanged, so nothing is drawn.
+void UnchangedFrameOf500SpritesAnd100Labels(benchmark::State& state) {
     engine::HeadlessPlatform platform;
     engine::RenderSystem rendering(platform.Renderer(), std::filesystem::path(NIGHTGATE_SOURCE_ASSETS) / "sprites");
     engine::Engine engine;
@@ -60,4 +61,4 @@ void RenderFrameOf500SpritesAnd100Labels(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(RenderFrameOf500SpritesAnd100Labels)->Unit(benchmark::kMillisecond);
+BENCHMARK(UnchangedFrameOf500SpritesAnd100Labels)->Unit(benchmark::kMillisecond);

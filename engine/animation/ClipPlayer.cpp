@@ -130,6 +130,7 @@ void ClipPlayer::Draw(RenderContext& context) {
     const Camera& camera = *context.ActiveCamera;
     const float pixelsPerUnit = camera.PixelsPerUnit(context.ScreenInfo);
     const std::vector<PartPose> poses = WorldPoses();
+    _drawSizes.resize(_set->Rig.Parts.size());
     for (int index : _set->Rig.DrawOrder) {
         const RigPart& part = _set->Rig.Parts[index];
         const PartPose& pose = poses[index];
@@ -147,8 +148,10 @@ void ClipPlayer::Draw(RenderContext& context) {
         options.Tint = part.Tint.WithAlpha(pose.Alpha);
         const Vector2 anchor = camera.WorldToScreenPoint(pose.Position, context.ScreenInfo);
         const Rect destination{anchor.x - options.Pivot.x * width, anchor.y - options.Pivot.y * height, width, height};
-        const PixelSize drawSize{static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
-        context.Painter.DrawTexture(context.Sprites->GetForDrawSize(part.Sprite, drawSize), destination, options);
+        const PixelSize drawSize{static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))};
+        const bool changing = _drawSizes[index].Changing(drawSize);
+        context.Painter.DrawTexture(context.Sprites->GetForDrawSize(part.Sprite, drawSize, changing), destination,
+                                    options);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/animation/ClipPlayback.h"
 #include "engine/animation/PartPose.h"
 #include "engine/events/Event.h"
+#include "engine/render/DrawSizeHistory.h"
 #include "engine/render/Renderer.h"
 
 #include <deque>
@@ -83,6 +84,8 @@ private:
     AnimationEventSender _events;
     float _timeScale = 1;
     bool _unscaledTime = false;
+    /// One per rig part, so a part whose scale is animated uses the coarse sprite sizes.
+    std::vector<DrawSizeHistory> _drawSizes;
 };
 
 } // namespace engine

@@ -15,6 +15,8 @@ struct ImageFill {
     float Amount = 1;
     /// Radial fills sweep clockwise on screen when true.
     bool Clockwise = true;
+
+    bool operator==(const ImageFill&) const = default;
 };
 
 } // namespace engine

@@ -93,7 +93,7 @@ void ParticleEmitter::Draw(RenderContext& context) {
             continue;
         }
         int side = static_cast<int>(std::ceil(diameter));
-        context.Painter.DrawTexture(context.Sprites->GetForDrawSize(_sprite, {side, side}),
+        context.Painter.DrawTexture(context.Sprites->GetForDrawSize(_sprite, {side, side}, true),
                                     {at.x - diameter / 2, at.y - diameter / 2, diameter, diameter}, {.Tint = color});
     }
 }

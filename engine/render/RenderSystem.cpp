@@ -24,6 +24,7 @@ void RenderSystem::RunPhase(FramePhase phase, Engine& engine) {
 
 void RenderSystem::DrawFrame(Engine& engine) {
     const Camera* camera = Camera::Main(engine);
+    _painter.BeginFrame();
     _painter.Clear(camera ? camera->BackgroundColor() : NightBackground);
     Collect(engine);
     Sort(_world);
@@ -31,6 +32,8 @@ void RenderSystem::DrawFrame(Engine& engine) {
     RenderContext context{_painter, camera, engine.GetScreen(), engine.GetTime().UnscaledTimeSinceStart, &_sprites};
     if (camera) DrawAll(_world, context);
     DrawAll(_overlay, context);
+    _lastFrameChanged = _painter.EndFrame();
+    _sprites.EndFrame();
 }
 
 void RenderSystem::Collect(Engine& engine) {

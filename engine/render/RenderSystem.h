@@ -23,7 +23,8 @@ class Scene;
 /// by (sorting layer, sorting order) with the same tie-break (sorting groups do not apply to them).
 /// Only active, enabled renderers in loaded scenes that are not suspended are drawn, and none whose
 /// destruction is pending. World renderers need a camera; without one only the overlays are drawn.
-/// A renderer that throws is logged and skipped.
+/// A renderer that throws is logged and skipped. The frame is recorded as the painter's draw list,
+/// so a frame like the last one draws nothing (see Renderer2D).
 class RenderSystem final : public IFrameSystem {
 public:
     /// Draws through `painter` (which must outlive the system) with sprites from `spriteFolder`.
@@ -37,6 +38,8 @@ public:
     Renderer2D& Painter() { return _painter; }
     /// The sprites renderers draw, handed to them in RenderContext::Sprites.
     TextureCache& Sprites() { return _sprites; }
+    /// Whether the last DrawFrame differed from the frame before it.
+    bool LastFrameChanged() const { return _lastFrameChanged; }
 
     /// The clear colour when no camera is there: the palette's night.
     static constexpr Color NightBackground = Color::FromHex(0x141833);
@@ -71,6 +74,7 @@ private:
     std::vector<Entry> _world;
     std::vector<Entry> _overlay;
     std::uint32_t _sequence = 0;
+    bool _lastFrameChanged = false;
 };
 
 } // namespace engine

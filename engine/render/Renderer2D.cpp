@@ -3,15 +3,18 @@
 #include "engine/log/Log.h"
 #include "engine/render/ShapeCache.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/TextLayoutCache.h"
 #include "engine/render/TextTextureCache.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -31,6 +34,27 @@ void SetTint(const Texture& texture, Color tint) {
 }
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
+
+constexpr Uint32 FramePixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
+bool HasFullAlphaEverywhere(SDL_Surface* surface) {
+    const SDL_PixelFormat* format = surface->format;
+    if (format->Amask == 0) return format->palette == nullptr;
+    if (format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & format->Amask) != format->Amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
 
 Vector2 Perpendicular(Vector2 direction) { return {-direction.y, direction.x}; }
 
@@ -104,6 +128,7 @@ Renderer2D::Renderer2D(SDL_Renderer* renderer, PixelSize frameSize)
     }
     _shapes = std::make_unique<ShapeCache>(*this);
     _texts = std::make_unique<TextTextureCache>(*this);
+    _layouts = std::make_unique<TextLayoutCache>();
 }
 
 Renderer2D::~Renderer2D() {
@@ -119,7 +144,7 @@ void Renderer2D::CreateFrame(PixelSize size) {
     SDL_SetRenderTarget(_renderer, nullptr);
     _frame.reset();
     SDL_Texture* frame =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+        SDL_CreateTexture(_renderer, FramePixelFormat, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
     if (!frame) {
         throw std::runtime_error(
             fmt::format("Could not make a frame of {}x{} pixels: {}", size.width, size.height, SDL_GetError()));
@@ -130,12 +155,88 @@ void Renderer2D::CreateFrame(PixelSize size) {
     _frameSize = size;
     _clips.clear();
     _frameBound = false;
+    _lastMatchesPixels = false;
+    _lastWaiting = false;
+    bool recording = std::exchange(_recording, false);
     Clear(Color::Black());
+    _recording = recording;
+}
+
+void Renderer2D::BeginFrame() {
+    _recorded.Clear();
+    _recording = true;
+}
+
+bool Renderer2D::EndFrame() {
+    _recording = false;
+    if (_lastMatchesPixels && _recorded == _last) return false;
+    std::swap(_recorded, _last);
+    _lastMatchesPixels = true;
+    _lastWaiting = true;
+    return true;
+}
+
+void Renderer2D::WantFrame() {
+    if (!_lastWaiting) return;
+    _lastWaiting = false;
+    Replay(_last);
+    ++_drawnFrames;
+}
+
+bool Renderer2D::Record(const DrawCommand& command) {
+    if (!_recording) return false;
+    _recorded.Add(command);
+    return true;
+}
+
+void Renderer2D::NoteDirectDrawing() {
+    if (_replaying) return;
+    WantFrame();
+    _lastMatchesPixels = false;
+}
+
+void Renderer2D::Replay(const DrawList& list) {
+    std::vector<Rect> clips = std::move(_clips);
+    _clips.clear();
+    _replaying = true;
+    for (const DrawCommand& command : list.Commands()) ReplayCommand(list, command);
+    _replaying = false;
+    _clips = std::move(clips);
+    ApplyClip();
+}
+
+void Renderer2D::ReplayCommand(const DrawList& list, const DrawCommand& c) {
+    Vector2 centre{c.Area.x, c.Area.y};
+    switch (c.Op) {
+    case DrawOp::Clear: Clear(c.First); break;
+    case DrawOp::FillRect: FillRect(c.Area, c.First); break;
+    case DrawOp::FillRoundedRect: FillRoundedRect(c.Area, c.Radius, c.First); break;
+    case DrawOp::OutlineRoundedRect: OutlineRoundedRect(c.Area, c.Radius, c.Width, c.First); break;
+    case DrawOp::FillCircle: FillCircle(centre, c.Radius, c.First); break;
+    case DrawOp::DrawRing: DrawRing(centre, c.Radius, c.Width, c.First); break;
+    case DrawOp::DrawLineStrip: DrawLineStrip(list.PointsOf(c), c.Width, c.First, c.Second); break;
+    case DrawOp::DrawTexturedLineStrip:
+        DrawTexturedLineStrip(*c.Picture, list.PointsOf(c), c.Width, c.TileLength, c.Offset, c.First, c.Second);
+        break;
+    case DrawOp::DrawTexture: DrawTexture(*c.Picture, c.Area, c.Options); break;
+    case DrawOp::DrawTextureFilled: DrawTextureFilled(*c.Picture, c.Area, c.Fill, c.First); break;
+    case DrawOp::DrawText: DrawText(list.TextOf(c), c.Area, c.Style); break;
+    case DrawOp::PushClip:
+        _clips.push_back(c.Area);
+        ApplyClip();
+        break;
+    case DrawOp::PopClip:
+        if (!_clips.empty()) _clips.pop_back();
+        ApplyClip();
+        break;
+    }
 }
 
 void Renderer2D::SetFrameSize(PixelSize size) { CreateFrame(size); }
 
 void Renderer2D::Clear(Color color) {
+    if (Record({.Op = DrawOp::Clear, .First = color})) return;
+    NoteDirectDrawing();
     BindFrame();
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
@@ -143,6 +244,7 @@ void Renderer2D::Clear(Color color) {
 }
 
 void Renderer2D::FillRect(const Rect& rect, Color color) {
+    if (Record({.Op = DrawOp::FillRect, .Area = rect, .First = color})) return;
     if (!ReadyToDraw() || rect.IsEmpty()) return;
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
@@ -159,6 +261,7 @@ void Renderer2D::CopyRegion(const Texture& texture, int srcX, int srcY, int srcW
 }
 
 void Renderer2D::FillRoundedRect(const Rect& rect, float radius, Color color) {
+    if (Record({.Op = DrawOp::FillRoundedRect, .Area = rect, .Radius = radius, .First = color})) return;
     if (!ReadyToDraw()) return;
     int x0 = Round(rect.x), y0 = Round(rect.y), x1 = Round(rect.Right()), y1 = Round(rect.Bottom());
     int w = x1 - x0, h = y1 - y0;
@@ -181,6 +284,8 @@ void Renderer2D::FillRoundedRect(const Rect& rect, float radius, Color color) {
 }
 
 void Renderer2D::OutlineRoundedRect(const Rect& rect, float radius, float thickness, Color color) {
+    if (Record({.Op = DrawOp::OutlineRoundedRect, .Area = rect, .Radius = radius, .Width = thickness, .First = color}))
+        return;
     if (!ReadyToDraw()) return;
     int x0 = Round(rect.x), y0 = Round(rect.y), x1 = Round(rect.Right()), y1 = Round(rect.Bottom());
     int w = x1 - x0, h = y1 - y0;
@@ -208,6 +313,8 @@ void Renderer2D::OutlineRoundedRect(const Rect& rect, float radius, float thickn
 }
 
 void Renderer2D::FillCircle(Vector2 center, float radius, Color color) {
+    if (Record({.Op = DrawOp::FillCircle, .Area = {center.x, center.y, 0, 0}, .Radius = radius, .First = color}))
+        return;
     if (!ReadyToDraw() || radius <= 0) return;
     const Texture* disc = _shapes->Disc(std::max(1, Round(radius)));
     if (!disc) return;
@@ -217,6 +324,12 @@ void Renderer2D::FillCircle(Vector2 center, float radius, Color color) {
 }
 
 void Renderer2D::DrawRing(Vector2 center, float radius, float thickness, Color color) {
+    if (Record({.Op = DrawOp::DrawRing,
+                .Area = {center.x, center.y, 0, 0},
+                .Radius = radius,
+                .Width = thickness,
+                .First = color}))
+        return;
     if (!ReadyToDraw() || radius <= 0 || thickness <= 0) return;
     // Past the largest cached size the ring is drawn smaller and stretched, its thickness with it.
     float scale = radius > ShapeCache::MaxRadius ? ShapeCache::MaxRadius / radius : 1;
@@ -254,6 +367,10 @@ Vector2 Renderer2D::EdgeOffset(const std::vector<Vector2>& strip, std::size_t i,
 }
 
 void Renderer2D::DrawLineStrip(std::span<const Vector2> points, float width, Color startColor, Color endColor) {
+    if (_recording) {
+        _recorded.Add({.Op = DrawOp::DrawLineStrip, .Width = width, .First = startColor, .Second = endColor}, points);
+        return;
+    }
     if (!ReadyToDraw() || width <= 0) return;
     std::vector<Vector2> strip;
     std::vector<float> distance;
@@ -282,6 +399,18 @@ void Renderer2D::DrawLineStrip(std::span<const Vector2> points, float width, Col
 
 void Renderer2D::DrawTexturedLineStrip(const Texture& texture, std::span<const Vector2> points, float width,
                                        float tileLength, float offset, Color startColor, Color endColor) {
+    if (_recording) {
+        _recorded.Add({.Op = DrawOp::DrawTexturedLineStrip,
+                       .Picture = &texture,
+                       .PictureId = texture.Id(),
+                       .Width = width,
+                       .TileLength = tileLength,
+                       .Offset = offset,
+                       .First = startColor,
+                       .Second = endColor},
+                      points);
+        return;
+    }
     if (!ReadyToDraw() || width <= 0) return;
     std::vector<Vector2> strip;
     std::vector<float> distance;
@@ -318,11 +447,33 @@ void Renderer2D::DrawTexturedLineStrip(const Texture& texture, std::span<const V
 }
 
 void Renderer2D::DrawTexture(const Texture& texture, const Rect& destination, const TextureDrawOptions& options) {
+    if (Record({.Op = DrawOp::DrawTexture,
+                .Picture = &texture,
+                .PictureId = texture.Id(),
+                .Area = destination,
+                .Options = options}))
+        return;
     if (!ReadyToDraw() || destination.IsEmpty()) return;
+    DrawTextureNow(texture, destination, options);
+}
+
+void Renderer2D::DrawTextureNow(const Texture& texture, const Rect& destination, const TextureDrawOptions& options) {
     SetTint(texture, options.Tint);
     SDL_FRect dst = ToSdl(destination);
     if (options.RotationDegrees == 0 && !options.FlipX && !options.FlipY) {
-        SDL_RenderCopyF(_renderer, texture.Handle(), nullptr, &dst);
+        // An opaque picture drawn unfaded covers what is under it: copying gives the same pixels
+        // as blending, for far less.
+        const bool cover = texture.Opaque() && ToByte(options.Tint.a) == 255;
+        if (cover) SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_NONE);
+        // A texture as large as its place is copied pixel for pixel, which is far cheaper than a
+        // stretch and keeps its edges sharp.
+        if (texture.Size() == PixelSize{Round(destination.width), Round(destination.height)}) {
+            SDL_Rect whole{Round(destination.x), Round(destination.y), texture.Width(), texture.Height()};
+            SDL_RenderCopy(_renderer, texture.Handle(), nullptr, &whole);
+        } else {
+            SDL_RenderCopyF(_renderer, texture.Handle(), nullptr, &dst);
+        }
+        if (cover) SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_BLEND);
         return;
     }
     SDL_FPoint pivot{options.Pivot.x * destination.width, options.Pivot.y * destination.height};
@@ -333,10 +484,17 @@ void Renderer2D::DrawTexture(const Texture& texture, const Rect& destination, co
 }
 
 void Renderer2D::DrawTextureFilled(const Texture& texture, const Rect& destination, const ImageFill& fill, Color tint) {
+    if (Record({.Op = DrawOp::DrawTextureFilled,
+                .Picture = &texture,
+                .PictureId = texture.Id(),
+                .Area = destination,
+                .First = tint,
+                .Fill = fill}))
+        return;
     float amount = std::clamp(fill.Amount, 0.0f, 1.0f);
     if (!ReadyToDraw() || destination.IsEmpty() || amount <= 0) return;
     if (amount >= 1) {
-        DrawTexture(texture, destination, {.Tint = tint});
+        DrawTextureNow(texture, destination, {.Tint = tint});
         return;
     }
     std::vector<Vector2> polygon = fill.Method == FillMethod::Radial360
@@ -362,10 +520,15 @@ void Renderer2D::DrawTexturedPolygon(const Texture& texture, const Rect& destina
 }
 
 void Renderer2D::DrawText(std::string_view text, const Rect& box, const TextStyle& style) {
+    if (_recording) {
+        if (!text.empty() && style.VisibleCharacters != 0)
+            _recorded.Add({.Op = DrawOp::DrawText, .Area = box, .Style = style}, text);
+        return;
+    }
     if (!ReadyToDraw() || text.empty() || style.VisibleCharacters == 0) return;
     Font* font = _fonts.Get(style.Face, Round(style.Size));
     if (!font) return;
-    TextLayout layout = TextLayout::Build(*font, text, style.Wrap ? box.width : 0, style.LineSpacing);
+    const TextLayout& layout = _layouts->Get(*font, text, style.Wrap ? box.width : 0, style.LineSpacing);
     float blockHeight = layout.Size().y;
     float top = style.Vertical == VerticalAlignment::Top      ? box.y
                 : style.Vertical == VerticalAlignment::Middle ? box.y + (box.height - blockHeight) / 2
@@ -399,13 +562,14 @@ void Renderer2D::DrawTextLine(const Font& font, const std::string& line, float x
 Vector2 Renderer2D::MeasureText(std::string_view text, const TextStyle& style, float maxWidth) {
     Font* font = _fonts.Get(style.Face, Round(style.Size));
     if (!font) return {};
-    return TextLayout::Build(*font, text, style.Wrap ? maxWidth : 0, style.LineSpacing).Size();
+    return _layouts->Get(*font, text, style.Wrap ? maxWidth : 0, style.LineSpacing).Size();
 }
 
 void Renderer2D::PushClip(const Rect& rect) {
     float left = std::floor(rect.x), top = std::floor(rect.y);
     Rect snapped{left, top, std::ceil(rect.Right()) - left, std::ceil(rect.Bottom()) - top};
     _clips.push_back(Rect::Intersection(snapped, CurrentClip()));
+    if (Record({.Op = DrawOp::PushClip, .Area = _clips.back()})) return;
     ApplyClip();
 }
 
@@ -415,6 +579,7 @@ void Renderer2D::PopClip() {
         return;
     }
     _clips.pop_back();
+    if (Record({.Op = DrawOp::PopClip})) return;
     ApplyClip();
 }
 
@@ -424,6 +589,7 @@ Rect Renderer2D::CurrentClip() const {
 }
 
 bool Renderer2D::ReadyToDraw() {
+    NoteDirectDrawing();
     BindFrame();
     return _clips.empty() || !_clips.back().IsEmpty();
 }
@@ -446,7 +612,8 @@ void Renderer2D::ApplyClip() const {
     SDL_RenderSetClipRect(_renderer, &rect);
 }
 
-Image Renderer2D::ReadPixels() const {
+Image Renderer2D::ReadPixels() {
+    WantFrame();
     BindFrame();
     std::vector<Pixel> pixels(static_cast<std::size_t>(_frameSize.width) * _frameSize.height);
     if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), _frameSize.width * 4) != 0) {
@@ -456,24 +623,31 @@ Image Renderer2D::ReadPixels() const {
     return Image(_frameSize.width, _frameSize.height, std::move(pixels));
 }
 
-bool Renderer2D::SaveScreenshot(const std::filesystem::path& file) const {
+bool Renderer2D::SaveScreenshot(const std::filesystem::path& file) {
     Image frame = ReadPixels();
     if (frame.IsEmpty()) return false;
     return frame.SavePng(file);
 }
 
 std::unique_ptr<Texture> Renderer2D::CreateTexture(SDL_Surface* surface, bool smooth) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    // In the frame's own pixel format a picture is copied and blended without converting each pixel.
+    SDL_Surface* converted =
+        surface->format->format == FramePixelFormat ? nullptr : SDL_ConvertSurfaceFormat(surface, FramePixelFormat, 0);
+    SDL_Surface* source = converted ? converted : surface;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, source);
+    const bool opaque = texture && HasFullAlphaEverywhere(source);
+    if (converted) SDL_FreeSurface(converted);
     if (!texture) {
         Log::ErrorF("Could not upload a picture of {}x{} pixels: {}", surface->w, surface->h, SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    return std::make_unique<Texture>(texture, PixelSize{surface->w, surface->h}, _alive);
+    return std::make_unique<Texture>(texture, PixelSize{surface->w, surface->h}, _alive, opaque);
 }
 
 void Renderer2D::PresentFrame(const Rect& outputRect) {
+    WantFrame();
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);

@@ -4,6 +4,7 @@
 #include "engine/math/PixelSize.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageFill.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureDrawOptions.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -23,12 +25,17 @@ struct SDL_Surface;
 namespace engine {
 
 class ShapeCache;
+class TextLayoutCache;
 class TextTextureCache;
 
 /// Draws the game's frame: an off-screen picture of FrameSize pixels that the window shows scaled to
 /// fit, and that headless runs keep for screenshots, so both draw through exactly this code.
 /// Coordinates are frame pixels from the top-left corner, y pointing down. Everything drawn is
 /// alpha-blended and cut to the current clip rectangle.
+///
+/// Between BeginFrame and EndFrame the drawing calls are not drawn but kept as the frame's draw
+/// list; a list equal to the last frame's changes nothing, and a new one is drawn only once
+/// someone wants the frame's pixels (WantFrame). Calls outside a frame are drawn at once.
 class Renderer2D {
 public:
     /// Takes ownership of `renderer` (it must support render targets) and makes a blank frame of
@@ -41,6 +48,18 @@ public:
     PixelSize FrameSize() const { return _frameSize; }
     /// Replaces the frame by a blank one of `size` and drops every clip rectangle.
     void SetFrameSize(PixelSize size);
+
+    /// Starts keeping the drawing calls as this frame's draw list instead of drawing them.
+    void BeginFrame();
+    /// Ends the frame BeginFrame started; true when its list differs from the last frame's, which
+    /// then waits to be drawn until WantFrame.
+    bool EndFrame();
+    /// Someone looks at the frame now (a window shows it, a screenshot or a test reads it): draws
+    /// the last frame's list if its pixels are not there yet. ReadPixels, SaveScreenshot and
+    /// PresentFrame call it themselves.
+    void WantFrame();
+    /// How many frames' draw lists have been drawn into the pixels.
+    std::uint64_t DrawnFrames() const { return _drawnFrames; }
 
     /// Fills the whole frame, ignoring clip rectangles.
     void Clear(Color color);
@@ -87,9 +106,9 @@ public:
     Rect CurrentClip() const;
 
     /// The frame's pixels as drawn so far (also after the platform presented it).
-    Image ReadPixels() const;
+    Image ReadPixels();
     /// Writes the frame as a PNG file; false (and the reason in the log) when it cannot.
-    [[nodiscard]] bool SaveScreenshot(const std::filesystem::path& file) const;
+    [[nodiscard]] bool SaveScreenshot(const std::filesystem::path& file);
 
     FontCache& Fonts() { return _fonts; }
 
@@ -106,6 +125,14 @@ public:
 
 private:
     void CreateFrame(PixelSize size);
+    /// Keeps `command` when a frame is being recorded; false when it is to be drawn now.
+    bool Record(const DrawCommand& command);
+    /// Before drawing straight into the pixels: the last list goes in first, and what follows no
+    /// longer matches any list.
+    void NoteDirectDrawing();
+    void Replay(const DrawList& list);
+    void ReplayCommand(const DrawList& list, const DrawCommand& command);
+    void DrawTextureNow(const Texture& texture, const Rect& destination, const TextureDrawOptions& options);
     void ApplyClip() const;
     /// Binds the frame and tells whether anything drawn now could show (false inside an empty clip).
     bool ReadyToDraw();
@@ -128,6 +155,15 @@ private:
     FontCache _fonts;
     std::unique_ptr<ShapeCache> _shapes;
     std::unique_ptr<TextTextureCache> _texts;
+    std::unique_ptr<TextLayoutCache> _layouts;
+    DrawList _recorded;
+    DrawList _last;
+    bool _recording = false;
+    bool _replaying = false;
+    /// Whether the pixels hold _last drawn and nothing else (or will, once the waiting list is drawn).
+    bool _lastMatchesPixels = false;
+    bool _lastWaiting = false;
+    std::uint64_t _drawnFrames = 0;
 };
 
 } // namespace engine

@@ -25,15 +25,17 @@ void SpriteRenderer::Draw(RenderContext& context) {
     Vector2 pivot{flipX ? 1 - _pivot.x : _pivot.x, flipY ? _pivot.y : 1 - _pivot.y};
     Vector2 at = context.ActiveCamera->WorldToScreenPoint(transform.Position(), context.ScreenInfo);
     Rect destination{at.x - pivot.x * width, at.y - pivot.y * height, width, height};
-    PixelSize drawSize{static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
+    PixelSize drawSize{static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))};
+    const bool changing = _drawSizes.Changing(drawSize);
 
     TextureDrawOptions options{
         .RotationDegrees = transform.Rotation(), .Pivot = pivot, .FlipX = flipX, .FlipY = flipY, .Tint = _tint};
-    context.Painter.DrawTexture(context.Sprites->GetForDrawSize(_sprite, drawSize), destination, options);
+    context.Painter.DrawTexture(context.Sprites->GetForDrawSize(_sprite, drawSize, changing), destination, options);
     float flash = FlashAmount();
     if (flash <= 0) return;
     options.Tint = Color::White().WithAlpha(std::min(flash, 1.0f) * _tint.a);
-    context.Painter.DrawTexture(context.Sprites->GetSilhouetteForDrawSize(_sprite, drawSize), destination, options);
+    context.Painter.DrawTexture(context.Sprites->GetSilhouetteForDrawSize(_sprite, drawSize, changing), destination,
+                                options);
 }
 
 float SpriteRenderer::FlashAmount() const {

@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/DrawSizeHistory.h"
 #include "engine/render/Renderer.h"
 
 #include <string>
@@ -40,6 +41,7 @@ private:
     float FlashAmount() const;
 
     std::string _sprite;
+    DrawSizeHistory _drawSizes;
     Vector2 _size{1, 1};
     Vector2 _pivot{0.5f, 0.5f};
     Color _tint = Color::White();

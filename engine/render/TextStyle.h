@@ -22,6 +22,8 @@ struct TextStyle {
     /// Draws only the first N characters (code points, line breaks included) without moving any of
     /// them, for a typing effect; negative draws all.
     int VisibleCharacters = -1;
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 } // namespace engine

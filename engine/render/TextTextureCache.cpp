@@ -1,5 +1,7 @@
 #include "engine/render/TextTextureCache.h"
 
+#include "engine/render/LeastRecentHalf.h"
+
 #include "engine/log/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/Renderer2D.h"
@@ -18,7 +20,7 @@ const Texture* TextTextureCache::Get(const Font& font, const std::string& line) 
     auto key = std::make_pair(font.Id(), line);
     auto found = _entries.find(key);
     if (found == _entries.end()) {
-        if (_entries.size() >= Capacity) DropLeastRecentHalf();
+        if (_entries.size() >= Capacity) DropLeastRecentHalf(_entries);
         found = _entries.emplace(std::move(key), Entry{Draw(font, line), 0}).first;
     }
     found->second.LastUse = ++_uses;
@@ -34,16 +36,6 @@ std::unique_ptr<Texture> TextTextureCache::Draw(const Font& font, const std::str
     auto texture = _renderer.CreateTexture(surface, false);
     SDL_FreeSurface(surface);
     return texture;
-}
-
-void TextTextureCache::DropLeastRecentHalf() {
-    std::vector<std::uint64_t> uses;
-    uses.reserve(_entries.size());
-    for (const auto& [key, entry] : _entries) uses.push_back(entry.LastUse);
-    auto middle = uses.begin() + static_cast<std::ptrdiff_t>(uses.size() / 2);
-    std::nth_element(uses.begin(), middle, uses.end());
-    std::uint64_t cutoff = *middle;
-    std::erase_if(_entries, [cutoff](const auto& item) { return item.second.LastUse < cutoff; });
 }
 
 } // namespace engine

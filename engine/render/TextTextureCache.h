@@ -31,7 +31,6 @@ private:
         std::uint64_t LastUse = 0;
     };
     std::unique_ptr<Texture> Draw(const Font& font, const std::string& line);
-    void DropLeastRecentHalf();
 
     Renderer2D& _renderer;
     std::map<std::pair<int, std::string>, Entry> _entries;

@@ -3,9 +3,15 @@
 #include <SDL.h>
 
 namespace engine {
+namespace {
 
-Texture::Texture(SDL_Texture* texture, PixelSize size, std::weak_ptr<const void> rendererAlive)
-    : _texture(texture), _size(size), _rendererAlive(std::move(rendererAlive)) {}
+// Textures are made on the main thread only.
+std::uint64_t made = 0;
+
+} // namespace
+
+Texture::Texture(SDL_Texture* texture, PixelSize size, std::weak_ptr<const void> rendererAlive, bool opaque)
+    : _texture(texture), _size(size), _id(++made), _opaque(opaque), _rendererAlive(std::move(rendererAlive)) {}
 
 Texture::~Texture() {
     if (!_rendererAlive.expired()) SDL_DestroyTexture(_texture);

@@ -2,6 +2,7 @@
 
 #include "engine/math/PixelSize.h"
 
+#include <cstdint>
 #include <memory>
 
 struct SDL_Texture;
@@ -13,7 +14,8 @@ namespace engine {
 class Texture {
 public:
     /// Takes ownership of `texture`, made by the renderer whose lifetime token is `rendererAlive`.
-    Texture(SDL_Texture* texture, PixelSize size, std::weak_ptr<const void> rendererAlive);
+    /// `opaque`: every pixel has full alpha.
+    Texture(SDL_Texture* texture, PixelSize size, std::weak_ptr<const void> rendererAlive, bool opaque = false);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -23,10 +25,18 @@ public:
     int Height() const { return _size.height; }
     /// For engine drawing code only; never null.
     SDL_Texture* Handle() const { return _texture; }
+    /// A serial number no other texture of this run has, not even one made later at the same address.
+    std::uint64_t Id() const { return _id; }
+    /// Whether every pixel has full alpha, so that drawing it unfaded can copy instead of blend.
+    bool Opaque() const { return _opaque; }
+    /// Whether the renderer that made it is still there.
+    bool RendererAlive() const { return !_rendererAlive.expired(); }
 
 private:
     SDL_Texture* _texture;
     PixelSize _size;
+    std::uint64_t _id;
+    bool _opaque;
     std::weak_ptr<const void> _rendererAlive;
 };
 

@@ -7,7 +7,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <bit>
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 
@@ -40,10 +40,22 @@ bool IsPlainName(std::string_view name) {
     return name != "." && name != "..";
 }
 
-PixelSize DrawSizeBucket(PixelSize drawSize) {
+// A changing size snaps up to one of four steps per doubling: never more than a fifth larger than
+// drawn, and a sprite growing from nothing to full screen makes a few dozen rasters at most.
+constexpr int BucketStepsPerDoubling = 4;
+// Textures dropped at most this often, so a frame that changes nothing stays cheap.
+constexpr std::uint64_t FramesBetweenEvictions = 60;
+
+PixelSize ChangingSizeBucket(PixelSize drawSize) {
     int longer = std::clamp(std::max(drawSize.width, drawSize.height), 1, LargestDrawSize);
-    int bucket = static_cast<int>(std::bit_ceil(static_cast<unsigned>(longer)));
+    double steps = std::ceil(std::log2(static_cast<double>(longer)) * BucketStepsPerDoubling - 1e-9);
+    int bucket = std::min(LargestDrawSize, static_cast<int>(std::ceil(std::exp2(steps / BucketStepsPerDoubling))));
     return {bucket, bucket};
+}
+
+PixelSize RasterSize(PixelSize drawSize, bool changing) {
+    if (changing) return ChangingSizeBucket(drawSize);
+    return {std::clamp(drawSize.width, 1, LargestDrawSize), std::clamp(drawSize.height, 1, LargestDrawSize)};
 }
 
 /// Keeps every pixel's alpha and makes its colour white.
@@ -72,6 +84,11 @@ TextureCache::TextureCache(Renderer2D& renderer, std::filesystem::path folder)
         throw std::runtime_error(std::string("Could not make the missing-sprite picture: ") + SDL_GetError());
 }
 
+TextureCache::~TextureCache() {
+    // A cache may outlive its renderer; then there is no frame left to draw.
+    if (_placeholder->RendererAlive()) _renderer.WantFrame();
+}
+
 const Texture& TextureCache::Get(std::string_view name) { return Get(name, {}); }
 
 const Texture& TextureCache::Get(std::string_view name, PixelSize size) {
@@ -79,26 +96,64 @@ const Texture& TextureCache::Get(std::string_view name, PixelSize size) {
     return found ? *found : *_placeholder;
 }
 
-const Texture& TextureCache::GetForDrawSize(std::string_view name, PixelSize drawSize) {
-    return Get(name, DrawSizeBucket(drawSize));
+const Texture& TextureCache::GetForDrawSize(std::string_view name, PixelSize drawSize, bool changing) {
+    return Get(name, RasterSize(drawSize, changing));
 }
 
-const Texture& TextureCache::GetSilhouetteForDrawSize(std::string_view name, PixelSize drawSize) {
-    PixelSize size = DrawSizeBucket(drawSize);
-    Key key{std::string(name), size.width, size.height};
-    auto found = _silhouettes.find(key);
-    if (found == _silhouettes.end()) found = _silhouettes.emplace(key, Load(std::get<0>(key), size, true)).first;
-    return found->second ? *found->second : *_placeholder;
+const Texture& TextureCache::GetSilhouetteForDrawSize(std::string_view name, PixelSize drawSize, bool changing) {
+    const Texture* found = Find(name, RasterSize(drawSize, changing), true);
+    return found ? *found : *_placeholder;
 }
 
 bool TextureCache::IsLoaded(std::string_view name, PixelSize size) { return Find(name, size) != nullptr; }
 
-const Texture* TextureCache::Find(std::string_view name, PixelSize size) {
+const Texture* TextureCache::Find(std::string_view name, PixelSize size, bool silhouette) {
     size = {std::max(size.width, 0), std::max(size.height, 0)};
-    Key key{std::string(name), size.width, size.height};
-    auto found = _textures.find(key);
-    if (found == _textures.end()) found = _textures.emplace(key, Load(std::get<0>(key), size, false)).first;
-    return found->second.get();
+    auto found = _textures.find(std::tuple{name, size.width, size.height, silhouette});
+    if (found == _textures.end()) {
+        std::string owned(name);
+        Entry entry{Load(owned, size, silhouette), _frame};
+        found = _textures.emplace(Key{std::move(owned), size.width, size.height, silhouette}, std::move(entry)).first;
+    }
+    found->second.LastFrame = _frame;
+    return found->second.Drawn.get();
+}
+
+void TextureCache::EndFrame() {
+    ++_frame;
+    if (_frame - _lastEviction < FramesBetweenEvictions) return;
+    _lastEviction = _frame;
+    Evict();
+}
+
+void TextureCache::Evict() {
+    // Failed sprites stay, so their error is not logged again; they hold no texture.
+    std::erase_if(_textures, [this](const auto& item) {
+        return item.second.Drawn && _frame - item.second.LastFrame > EvictAfterFrames;
+    });
+    DropLeastRecentWhileOverBudget();
+}
+
+void TextureCache::DropLeastRecentWhileOverBudget() {
+    std::int64_t held = PixelsHeld();
+    while (held > PixelBudget) {
+        auto oldest = _textures.end();
+        for (auto it = _textures.begin(); it != _textures.end(); ++it) {
+            // What the last frame drew stays, even over the budget.
+            if (!it->second.Drawn || it->second.LastFrame + 1 >= _frame) continue;
+            if (oldest == _textures.end() || it->second.LastFrame < oldest->second.LastFrame) oldest = it;
+        }
+        if (oldest == _textures.end()) return;
+        held -= static_cast<std::int64_t>(oldest->second.Drawn->Width()) * oldest->second.Drawn->Height();
+        _textures.erase(oldest);
+    }
+}
+
+std::int64_t TextureCache::PixelsHeld() const {
+    std::int64_t pixels = 0;
+    for (const auto& [key, entry] : _textures)
+        if (entry.Drawn) pixels += static_cast<std::int64_t>(entry.Drawn->Width()) * entry.Drawn->Height();
+    return pixels;
 }
 
 std::unique_ptr<Texture> TextureCache::Load(const std::string& name, PixelSize size, bool silhouette) {

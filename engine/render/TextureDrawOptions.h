@@ -16,6 +16,8 @@ struct TextureDrawOptions {
     bool FlipY = false;
     /// Multiplies every texel; its alpha fades the whole texture.
     Color Tint = Color::White();
+
+    bool operator==(const TextureDrawOptions&) const = default;
 };
 
 } // namespace engine

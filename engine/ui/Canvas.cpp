@@ -34,8 +34,8 @@ namespace {
 
 const Screen DefaultScreen{};
 
-bool OwnGroupsBlock(const GameObject& object) {
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>())
+bool GroupsBlock(const std::vector<CanvasGroup*>& groups) {
+    for (CanvasGroup* group : groups)
         if (group->IsActiveAndEnabled() && !group->BlocksRaycasts()) return false;
     return true;
 }
@@ -106,14 +106,55 @@ std::optional<Vector2> Canvas::CanvasToScreenPoint(Vector2 canvasPoint) const {
     return space->CanvasToScreen(canvasPoint);
 }
 
+void Canvas::CheckParts() {
+    if (_partsRevision == UiRevision::Current()) return;
+    _parts.clear();
+    _partsRevision = UiRevision::Current();
+}
+
+const Canvas::Parts& Canvas::PartsOf(const GameObject& object) {
+    auto found = _parts.find(&object);
+    if (found != _parts.end()) return found->second;
+    Parts parts;
+    for (const auto& component : object.Components()) {
+        Component* c = component.get();
+        if (auto* rect = dynamic_cast<RectTransform*>(c); rect && !parts.Rect) parts.Rect = rect;
+        if (dynamic_cast<Canvas*>(c)) parts.OwnCanvas = true;
+        if (auto* graphic = dynamic_cast<Graphic*>(c)) parts.Graphics.push_back(graphic);
+        if (auto* group = dynamic_cast<CanvasGroup*>(c)) parts.Groups.push_back(group);
+        if (auto* layout = dynamic_cast<LayoutGroup*>(c)) parts.Layouts.push_back(layout);
+        if (auto* scroll = dynamic_cast<ScrollRect*>(c)) parts.Scrolls.push_back(scroll);
+    }
+    return _parts.emplace(&object, std::move(parts)).first->second;
+}
+
+void Canvas::CollectActive(const GameObject& object) {
+    if (!object.ActiveInHierarchy()) return;
+    const Parts& parts = PartsOf(object);
+    _layouts.insert(_layouts.end(), parts.Layouts.begin(), parts.Layouts.end());
+    _scrolls.insert(_scrolls.end(), parts.Scrolls.begin(), parts.Scrolls.end());
+    for (const auto& child : object.Children()) CollectActive(*child);
+}
+
+float Canvas::OwnAlpha(const Parts& parts) {
+    float alpha = 1;
+    for (CanvasGroup* group : parts.Groups)
+        if (group->IsActiveAndEnabled()) alpha *= group->Alpha();
+    return alpha;
+}
+
 void Canvas::UpdateLayout() {
-    for (LayoutGroup* group : GetGameObject().GetComponentsInChildren<LayoutGroup>())
+    CheckParts();
+    _layouts.clear();
+    _scrolls.clear();
+    CollectActive(GetGameObject());
+    for (LayoutGroup* group : _layouts)
         if (group->IsActiveAndEnabled() && group->IsDirty()) group->Rebuild();
 }
 
-std::vector<const GameObject*> Canvas::Viewports() const {
+std::vector<const GameObject*> Canvas::ViewportsFound() const {
     std::vector<const GameObject*> viewports;
-    for (ScrollRect* scroll : GetGameObject().GetComponentsInChildren<ScrollRect>())
+    for (ScrollRect* scroll : _scrolls)
         if (scroll->IsActiveAndEnabled()) viewports.push_back(&scroll->Viewport().GetGameObject());
     return viewports;
 }
@@ -122,21 +163,22 @@ void Canvas::Draw(RenderContext& context) {
     UpdateLayout();
     auto space = Space(context.ScreenInfo, context.ActiveCamera);
     if (!space) return;
-    Walk walk{*space, Viewports(), &context.Painter, context.Sprites, {}};
+    Walk walk{*space, ViewportsFound(), &context.Painter, context.Sprites, {}};
     DrawObject(GetGameObject(), 1, walk);
 }
 
 void Canvas::DrawObject(GameObject& object, float alpha, const Walk& walk) {
     if (!object.ActiveInHierarchy()) return;
-    if (&object != &GetGameObject() && object.GetComponent<Canvas>()) return;
-    auto* rect = object.GetComponent<RectTransform>();
-    if (!rect) return;
-    rect->SyncTransform();
-    alpha *= CanvasGroup::OwnAlpha(object);
+    const Parts& parts = PartsOf(object);
+    if (&object != &GetGameObject() && parts.OwnCanvas) return;
+    if (!parts.Rect) return;
+    parts.Rect->SyncTransform();
+    alpha *= OwnAlpha(parts);
     if (alpha <= 0) return;
     GraphicPaint paint{*walk.Painter, walk.Sprites, walk.Space, alpha};
-    for (Graphic* graphic : object.GetComponents<Graphic>())
+    for (Graphic* graphic : parts.Graphics)
         if (graphic->IsActiveAndEnabled()) graphic->Paint(paint);
+    auto* rect = parts.Rect;
     bool clips = walk.IsViewport(object);
     if (clips) walk.Painter->PushClip(walk.Space.QuadOf(*rect).Bounds);
     for (std::size_t i = 0; i < object.ChildCount(); ++i) DrawObject(object.Child(i), alpha, walk);
@@ -148,7 +190,7 @@ void Canvas::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& hits) {
     UpdateLayout();
     auto space = Space(EngineScreen(), WorldCamera());
     if (!space) return;
-    Walk walk{*space, Viewports(), nullptr, nullptr, screenPoint};
+    Walk walk{*space, ViewportsFound(), nullptr, nullptr, screenPoint};
     std::vector<const RectTransform*> clips;
     std::size_t first = hits.size();
     RaycastObject(GetGameObject(), clips, walk, hits);
@@ -158,13 +200,14 @@ void Canvas::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& hits) {
 void Canvas::RaycastObject(GameObject& object, std::vector<const RectTransform*>& clips, const Walk& walk,
                            std::vector<RaycastResult>& hits) {
     if (!object.ActiveInHierarchy()) return;
-    if (&object != &GetGameObject() && object.GetComponent<Canvas>()) return;
-    auto* rect = object.GetComponent<RectTransform>();
-    if (!rect || !OwnGroupsBlock(object)) return;
+    const Parts& parts = PartsOf(object);
+    if (&object != &GetGameObject() && parts.OwnCanvas) return;
+    RectTransform* rect = parts.Rect;
+    if (!rect || !GroupsBlock(parts.Groups)) return;
     bool insideClips = std::all_of(clips.begin(), clips.end(),
                                    [&](const RectTransform* clip) { return walk.Space.Contains(*clip, walk.Point); });
     if (insideClips && walk.Space.Contains(*rect, walk.Point)) {
-        for (Graphic* graphic : object.GetComponents<Graphic>())
+        for (Graphic* graphic : parts.Graphics)
             if (graphic->IsActiveAndEnabled() && graphic->RaycastTarget()) {
                 hits.push_back({&object, graphic, this});
                 break;

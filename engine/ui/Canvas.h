@@ -6,15 +6,22 @@
 #include "engine/ui/CanvasRenderMode.h"
 #include "engine/ui/CanvasSpace.h"
 #include "engine/ui/RaycastResult.h"
+#include "engine/ui/UiRevision.h"
 
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 class Camera;
+class CanvasGroup;
 class GameObject;
+class Graphic;
+class LayoutGroup;
 class RectTransform;
+class ScrollRect;
 struct Screen;
 
 /// The root of a piece of UI: it lays out, draws and ray-casts the RectTransform objects below it.
@@ -35,6 +42,11 @@ struct Screen;
 /// screen (Engine::GetScreen), which the render context's screen is expected to match.
 class Canvas : public Renderer {
 public:
+    Canvas() { UiRevision::Bump(); }
+    ~Canvas() override { UiRevision::Bump(); }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
     CanvasRenderMode RenderMode() const { return _mode; }
     void SetRenderMode(CanvasRenderMode mode) { _mode = mode; }
     /// The layout's design size in canvas units. Default 720 × 1280; sizes <= 0 become 1.
@@ -87,7 +99,24 @@ protected:
 
 private:
     struct Walk;
-    std::vector<const GameObject*> Viewports() const;
+    /// The components of one object that drawing and ray casts look up, kept while no UI component
+    /// was made or destroyed anywhere (see UiRevision).
+    struct Parts {
+        RectTransform* Rect = nullptr;
+        bool OwnCanvas = false;
+        std::vector<Graphic*> Graphics;
+        std::vector<CanvasGroup*> Groups;
+        std::vector<LayoutGroup*> Layouts;
+        std::vector<ScrollRect*> Scrolls;
+    };
+    const Parts& PartsOf(const GameObject& object);
+    /// Starts the kept parts over when a UI component was made or destroyed since they were found.
+    void CheckParts();
+    /// The active objects from `object` down, as GetComponentsInChildren walks them.
+    void CollectActive(const GameObject& object);
+    /// The viewports of the scroll views the last UpdateLayout walked past.
+    std::vector<const GameObject*> ViewportsFound() const;
+    static float OwnAlpha(const Parts& parts);
     void DrawObject(GameObject& object, float alpha, const Walk& walk);
     void RaycastObject(GameObject& object, std::vector<const RectTransform*>& clips, const Walk& walk,
                        std::vector<RaycastResult>& hits);
@@ -97,6 +126,11 @@ private:
     Vector2 _referenceResolution{720, 1280};
     float _match = 0;
     Weak<Camera> _worldCamera;
+    std::unordered_map<const GameObject*, Parts> _parts;
+    std::uint64_t _partsRevision = 0;
+    // Kept between walks so they allocate nothing once grown.
+    std::vector<LayoutGroup*> _layouts;
+    std::vector<ScrollRect*> _scrolls;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/UiRevision.h"
 
 namespace engine {
 
@@ -12,6 +13,11 @@ class GameObject;
 /// for nothing.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() { UiRevision::Bump(); }
+    ~CanvasGroup() override { UiRevision::Bump(); }
+    CanvasGroup(const CanvasGroup&) = delete;
+    CanvasGroup& operator=(const CanvasGroup&) = delete;
+
     /// 0..1 (clamped), default 1.
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha);

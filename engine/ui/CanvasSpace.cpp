@@ -37,7 +37,8 @@ std::optional<Vector2> CanvasSpace::ScreenToCanvas(Vector2 screenPoint) const {
 
 ScreenQuad CanvasSpace::QuadOf(const RectTransform& rect) const {
     CanvasRect r = rect.Rect();
-    auto toScreen = [&](Vector2 local) { return CanvasToScreen(rect.LocalToCanvasPoint(local)); };
+    const RectTransform::CanvasMapping mapping = rect.LocalToCanvas();
+    auto toScreen = [&](Vector2 local) { return CanvasToScreen(mapping.Map(local)); };
     Vector2 bottomLeft = toScreen(r.Min()), bottomRight = toScreen({r.XMax(), r.YMin});
     Vector2 topLeft = toScreen({r.XMin, r.YMax()}), topRight = toScreen(r.Max());
     Vector2 pivot = toScreen({0, 0});

@@ -13,6 +13,11 @@ Color Graphic::DrawnColor(float groupAlpha) const {
 
 void Graphic::OnCreate() { RectTransform::Of(GetGameObject()); }
 
-RectTransform& Graphic::GetRectTransform() const { return RectTransform::Of(GetGameObject()); }
+RectTransform& Graphic::GetRectTransform() const {
+    if (_rect && _rectRevision == UiRevision::Current()) return *_rect;
+    _rect = &RectTransform::Of(GetGameObject());
+    _rectRevision = UiRevision::Current();
+    return *_rect;
+}
 
 } // namespace engine

@@ -2,6 +2,9 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/UiRevision.h"
+
+#include <cstdint>
 
 namespace engine {
 
@@ -13,6 +16,11 @@ struct GraphicPaint;
 /// multiplied by the CanvasGroups above.
 class Graphic : public Component {
 public:
+    Graphic() { UiRevision::Bump(); }
+    ~Graphic() override { UiRevision::Bump(); }
+    Graphic(const Graphic&) = delete;
+    Graphic& operator=(const Graphic&) = delete;
+
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
     /// Whether the UI ray cast can hit it (on by default).
@@ -34,6 +42,9 @@ protected:
     void OnCreate() override;
 
 private:
+    // Kept while no UI component was made or destroyed anywhere (see UiRevision).
+    mutable RectTransform* _rect = nullptr;
+    mutable std::uint64_t _rectRevision = 0;
     Color _color = Color::White();
     Color _stateTint = Color::White();
     bool _raycastTarget = true;

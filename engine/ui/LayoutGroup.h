@@ -5,6 +5,7 @@
 #include "engine/scene/Weak.h"
 #include "engine/ui/LayoutAlignment.h"
 #include "engine/ui/LayoutPadding.h"
+#include "engine/ui/UiRevision.h"
 
 #include <utility>
 #include <vector>
@@ -21,6 +22,11 @@ class RectTransform;
 /// LayoutRebuilder::ForceRebuildLayoutImmediate rebuilds at once.
 class LayoutGroup : public Component {
 public:
+    LayoutGroup() { UiRevision::Bump(); }
+    ~LayoutGroup() override { UiRevision::Bump(); }
+    LayoutGroup(const LayoutGroup&) = delete;
+    LayoutGroup& operator=(const LayoutGroup&) = delete;
+
     LayoutPadding Padding() const { return _padding; }
     void SetPadding(LayoutPadding padding);
     LayoutAlignment ChildAlignment() const { return _alignment; }

@@ -63,7 +63,7 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
 }
 
 Vector2 RectTransform::Size() const {
-    if (IsCanvasRoot()) return GetCanvas()->Size();
+    if (Canvas* own = Looked().OwnCanvas) return own->Size();
     Vector2 parentSize = ParentRectOrEmpty().Size();
     return Vector2::Scale(_anchorMax - _anchorMin, parentSize) + _sizeDelta;
 }
@@ -79,15 +79,19 @@ CanvasRect RectTransform::Rect() const {
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-RectTransform* RectTransform::ParentRect() const {
-    if (IsCanvasRoot()) return nullptr;
-    GameObject* parent = GetGameObject().Parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+RectTransform* RectTransform::ParentRect() const { return Looked().ParentRect; }
+
+const RectTransform::Lookups& RectTransform::Looked() const {
+    const GameObject* parent = GetGameObject().Parent();
+    if (_looked.Revision == UiRevision::Current() && _looked.Parent == parent) return _looked;
+    Canvas* own = GetGameObject().GetComponent<Canvas>();
+    _looked = {UiRevision::Current(), parent, own, own || !parent ? nullptr : parent->GetComponent<RectTransform>()};
+    return _looked;
 }
 
 Canvas* RectTransform::GetCanvas() const { return GetGameObject().GetComponentInParent<Canvas>(); }
 
-bool RectTransform::IsCanvasRoot() const { return GetGameObject().GetComponent<Canvas>() != nullptr; }
+bool RectTransform::IsCanvasRoot() const { return Looked().OwnCanvas != nullptr; }
 
 CanvasRect RectTransform::ParentRectOrEmpty() const {
     RectTransform* parent = ParentRect();
@@ -113,6 +117,17 @@ void RectTransform::MarkParentLayoutDirty() const {
     GameObject* parent = GetGameObject().Parent();
     if (!parent) return;
     for (LayoutGroup* group : parent->GetComponents<LayoutGroup>()) group->SetDirty();
+}
+
+RectTransform::CanvasMapping RectTransform::LocalToCanvas() const {
+    CanvasMapping mapping;
+    for (const RectTransform* node = this; node && !node->IsCanvasRoot(); node = node->ParentRect()) {
+        node->SyncTransform();
+        const Transform& t = node->GetGameObject().GetTransform();
+        auto turn = [&](Vector2 v) { return Vector2::Scale(v, t.LocalScale()).Rotated(t.LocalRotation()); };
+        mapping = {turn(mapping.Origin) + t.LocalPosition(), turn(mapping.XAxis), turn(mapping.YAxis)};
+    }
+    return mapping;
 }
 
 Vector2 RectTransform::LocalToCanvasPoint(Vector2 local) const {

@@ -3,8 +3,10 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/CanvasRect.h"
+#include "engine/ui/UiRevision.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace engine {
@@ -27,6 +29,11 @@ class GameObject;
 /// so a parent that changes size carries its children along.
 class RectTransform : public Component {
 public:
+    RectTransform() { UiRevision::Bump(); }
+    ~RectTransform() override { UiRevision::Bump(); }
+    RectTransform(const RectTransform&) = delete;
+    RectTransform& operator=(const RectTransform&) = delete;
+
     /// The rect transform of `object`, added to it when it has none.
     static RectTransform& Of(GameObject& object);
 
@@ -70,6 +77,15 @@ public:
     /// A point of this rectangle's space (pivot at (0, 0)) in the canvas's space (its centre at
     /// (0, 0)), through the position, rotation and scale of every object on the way.
     Vector2 LocalToCanvasPoint(Vector2 local) const;
+    /// The mapping LocalToCanvasPoint applies, worked out in one walk up the parents, for mapping
+    /// several points: canvas point = Origin + x × XAxis + y × YAxis.
+    struct CanvasMapping {
+        Vector2 Origin;
+        Vector2 XAxis{1, 0};
+        Vector2 YAxis{0, 1};
+        Vector2 Map(Vector2 local) const { return Origin + XAxis * local.x + YAxis * local.y; }
+    };
+    CanvasMapping LocalToCanvas() const;
     /// The other way; nullopt when a scale on the way is zero (the object is shrunk to nothing).
     std::optional<Vector2> CanvasToLocalPoint(Vector2 canvasPoint) const;
     /// The corners in canvas space: lower-left, upper-left, upper-right, lower-right.
@@ -94,6 +110,15 @@ private:
     Vector2 AnchorReferencePoint() const;
     CanvasRect ParentRectOrEmpty() const;
     void MarkParentLayoutDirty() const;
+    /// What the rectangle looks up on every read, kept while no UI component was made or
+    /// destroyed anywhere and the parent stayed the same.
+    struct Lookups {
+        std::uint64_t Revision = 0;
+        const GameObject* Parent = nullptr;
+        Canvas* OwnCanvas = nullptr;
+        RectTransform* ParentRect = nullptr;
+    };
+    const Lookups& Looked() const;
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
@@ -101,6 +126,7 @@ private:
     Vector2 _sizeDelta{100, 100};
     mutable Vector2 _anchoredPosition;
     mutable std::optional<Vector2> _writtenLocalPosition;
+    mutable Lookups _looked;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
+#include "engine/ui/UiRevision.h"
 
 namespace engine {
 
@@ -18,6 +19,11 @@ class RectTransform;
 /// unscaled.
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
+    ScrollRect() { UiRevision::Bump(); }
+    ~ScrollRect() override { UiRevision::Bump(); }
+    ScrollRect(const ScrollRect&) = delete;
+    ScrollRect& operator=(const ScrollRect&) = delete;
+
     /// The moved rectangle; null when none (dragging then does nothing).
     RectTransform* Content() const { return _content.Get(); }
     void SetContent(RectTransform* content);

@@ -71,8 +71,8 @@ void UIImage::Paint(const GraphicPaint& paint) {
 }
 
 void UIImage::PaintSprite(const GraphicPaint& paint, const ScreenQuad& quad, Color color) {
-    PixelSize drawSize{static_cast<int>(std::ceil(quad.Box.width)), static_cast<int>(std::ceil(quad.Box.height))};
-    const Texture& texture = paint.Sprites->GetForDrawSize(_sprite, drawSize);
+    PixelSize drawSize{static_cast<int>(std::lround(quad.Box.width)), static_cast<int>(std::lround(quad.Box.height))};
+    const Texture& texture = paint.Sprites->GetForDrawSize(_sprite, drawSize, _drawSizes.Changing(drawSize));
     if (_fillAmount < 1) {
         paint.Painter.DrawTextureFilled(texture, quad.Box, {_fillMethod, _fillOrigin, _fillAmount, _fillClockwise},
                                         color);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/render/DrawSizeHistory.h"
 #include "engine/render/FillMethod.h"
 #include "engine/render/FillOrigin.h"
 #include "engine/ui/Graphic.h"
@@ -56,6 +57,7 @@ private:
     void PaintRadialPanel(const GraphicPaint& paint, const ScreenQuad& quad, Color color);
 
     std::string _sprite;
+    DrawSizeHistory _drawSizes;
     float _cornerRadius = 20;
     Color _outlineColor = Color::Clear();
     float _outlineThickness = 3;

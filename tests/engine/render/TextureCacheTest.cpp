@@ -31,12 +31,46 @@ TEST_F(TextureCacheTest, ReadsAnSvgAtItsOwnSizeOrAtTheSizeAsked) {
     EXPECT_EQ(log.Lines().size(), 0u);
 }
 
-TEST_F(TextureCacheTest, DrawSizesShareAFewPowerOfTwoRasters) {
-    const Texture& a = sprites.GetForDrawSize("ui_button_primary", {300, 131});
-    const Texture& b = sprites.GetForDrawSize("ui_button_primary", {400, 175});
+TEST_F(TextureCacheTest, ASettledDrawSizeIsRasterisedAtThatSize) {
+    const Texture& drawn = sprites.GetForDrawSize("ui_button_primary", {320, 140});
+    EXPECT_EQ(drawn.Size(), (PixelSize{320, 140}));
+    EXPECT_EQ(&sprites.GetForDrawSize("ui_button_primary", {320, 140}), &drawn) << "cached";
+    EXPECT_EQ(sprites.GetForDrawSize("ui_button_primary", {320, 320}).Size(), (PixelSize{320, 140})) << "shape kept";
+}
+
+TEST_F(TextureCacheTest, ChangingDrawSizesShareAFewCoarseRasters) {
+    const Texture& a = sprites.GetForDrawSize("ui_button_primary", {330, 144}, true);
+    const Texture& b = sprites.GetForDrawSize("ui_button_primary", {350, 153}, true);
     EXPECT_EQ(&a, &b);
-    EXPECT_EQ(a.Width(), 512);
-    EXPECT_EQ(sprites.GetForDrawSize("ui_button_primary", {9000, 9000}).Width(), 2048);
+    EXPECT_EQ(a.Width(), 363)
+        << "the next of four steps per doubling above 350: 256 times the square root of 2, rounded up";
+    EXPECT_EQ(sprites.GetForDrawSize("ui_button_primary", {9000, 9000}, true).Width(), 2048);
+}
+
+TEST_F(TextureCacheTest, DropsWhatHasNotBeenAskedForInAWhileAndKeepsWhatIs) {
+    sprites.GetForDrawSize("ui_button_primary", {64, 28});
+    const Texture& kept = sprites.GetForDrawSize("icon_play", {32, 32});
+    for (std::uint64_t frame = 0; frame < TextureCache::EvictAfterFrames + 60; ++frame) {
+        sprites.GetForDrawSize("icon_play", {32, 32});
+        sprites.EndFrame();
+    }
+    EXPECT_EQ(sprites.Count(), 1u);
+    EXPECT_EQ(&sprites.GetForDrawSize("icon_play", {32, 32}), &kept);
+}
+
+TEST_F(TextureCacheTest, HoldsNoMorePixelsThanItsBudgetBeyondWhatTheLastFrameDrew) {
+    // Five rasters of about 1.8 million pixels each: more than the budget together.
+    for (int i = 0; i < 5; ++i) {
+        sprites.GetForDrawSize("ui_button_primary", {2048 - 40 * i, 900});
+        sprites.EndFrame();
+    }
+    const Texture& last = sprites.GetForDrawSize("ui_button_primary", {2048 - 40 * 4, 900});
+    for (int frame = 0; frame < 60; ++frame) {
+        sprites.GetForDrawSize("ui_button_primary", {2048 - 40 * 4, 900});
+        sprites.EndFrame();
+    }
+    EXPECT_LT(sprites.Count(), 5u);
+    EXPECT_EQ(&sprites.GetForDrawSize("ui_button_primary", {2048 - 40 * 4, 900}), &last);
 }
 
 TEST_F(TextureCacheTest, DrawsThePrimaryButtonAsTheArtSays) {
