@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/log/CallbackGuard.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -7,7 +8,6 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 namespace engine {
 
@@ -33,11 +33,7 @@ GameObject* Engine::Instantiate(const std::string& templatePath, GameObject* par
 
 GameObject& Engine::Instantiate(const TemplateRegistry::Builder& builder, GameObject* parent, const std::string& name) {
     auto root = std::make_unique<GameObject>(name);
-    try {
-        builder(*root);
-    } catch (const std::exception& error) {
-        Log::Exception(error, fmt::format("building template '{}'", name));
-    }
+    CallbackGuard::Run([&] { return fmt::format("building template '{}'", name); }, [&] { builder(*root); });
     GameObject& ref = *root;
     if (parent) {
         parent->AdoptChild(std::move(root));
@@ -77,41 +73,29 @@ void Engine::RunSystems(FramePhase phase) {
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->RunPhase(phase, *this);
 }
 
-namespace {
-
-void LogHookError(Component& c, const char* hook, const std::exception* error) {
-    auto where = fmt::format("{} of {} on '{}'", hook, typeid(c).name(), c.GetGameObject().Name());
-    if (error) Log::Exception(*error, where);
-    else Log::UnknownException(where);
-}
-
-} // namespace
-
 template <class Call> void Engine::ForEachRunnable(Call call, const char* hook, std::uint8_t hookBit) {
     auto run = [&](Scene& scene) {
         if (scene.IsSuspended()) return;
         auto& live = scene._liveComponents;
         const std::size_t count = live.size();
         std::size_t i = 0;
-        // One try block around the loop keeps the common path free of per-call overhead; a throw
+        // One guard around the loop keeps the common path free of per-call overhead; a throw
         // is logged and the loop goes on after the component that threw.
         while (i < count) {
             Component* current = nullptr;
-            try {
-                for (; i < count && i < live.size(); ++i) {
-                    Component* c = live[i];
-                    if (!c || (c->_unusedHooks & hookBit) || !c->_started || !c->_enabled || c->_destroyed ||
-                        !c->_gameObject->_activeInHierarchy || c->_gameObject->_scene != &scene)
-                        continue;
-                    current = c;
-                    call(*c);
-                }
-                break;
-            } catch (const std::exception& error) {
-                LogHookError(*current, hook, &error);
-            } catch (...) {
-                LogHookError(*current, hook, nullptr);
-            }
+            const bool finished = CallbackGuard::Run(
+                [&] { return Lifecycle::HookSite(*current, hook); },
+                [&] {
+                    for (; i < count && i < live.size(); ++i) {
+                        Component* c = live[i];
+                        if (!c || (c->_unusedHooks & hookBit) || !c->_started || !c->_enabled || c->_destroyed ||
+                            !c->_gameObject->_activeInHierarchy || c->_gameObject->_scene != &scene)
+                            continue;
+                        current = c;
+                        call(*c);
+                    }
+                });
+            if (finished) break;
             ++i;
         }
     };

@@ -62,10 +62,6 @@ void Log::Exception(const std::exception& error, std::string_view where) {
     else Write(LogLevel::Exception, fmt::format("{} (in {})", error.what(), where));
 }
 
-void Log::UnknownException(std::string_view where) {
-    Write(LogLevel::Exception, fmt::format("unknown exception (in {})", where));
-}
-
 bool Log::OpenFile(const std::filesystem::path& folder) {
     try {
         auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>((folder / "nightgate.log").string());

@@ -1,7 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/Engine.h"
-#include "engine/log/Log.h"
+#include "engine/log/CallbackGuard.h"
+#include "engine/log/TypeName.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -15,9 +16,10 @@
 #include "engine/ui/IPointerExitHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <tuple>
-#include <typeinfo>
 
 namespace engine {
 
@@ -43,13 +45,9 @@ template <class Handler, class Call> bool Send(GameObject* object, Call call) {
     for (Handler* handler : handlers) {
         auto* component = dynamic_cast<Component*>(handler);
         if (component && !CanReceive(*component)) continue; // an earlier handler turned it off
-        try {
-            call(*handler);
-        } catch (const std::exception& error) {
-            Log::Exception(error, fmt::format("pointer event of {} on '{}'", typeid(*handler).name(), object->Name()));
-        } catch (...) {
-            Log::UnknownException(fmt::format("pointer event on '{}'", object->Name()));
-        }
+        CallbackGuard::Run(
+            [&] { return fmt::format("pointer event of {} on '{}'", TypeName::OfObject(*handler), object->Name()); },
+            [&] { call(*handler); });
     }
     return !handlers.empty();
 }
