@@ -43,7 +43,7 @@ bool Application::RunFrame() {
     if (events.QuitRequested) _engine.Quit();
     if (_engine.QuitRequested()) return false;
     _engine.GetInput().SetFrameTouches(std::move(events.Touches));
-    for (bool focused : events.FocusChanges) _engine.SetFocus(focused);
+    _engine.GetInput().SetFrameFocusChanges(std::move(events.FocusChanges));
     _engine.SetScreen({_platform->ScreenSize(), _platform->SafeInsets()});
     _engine.Frame(NextFrameSeconds());
     _platform->Present();

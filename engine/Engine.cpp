@@ -106,6 +106,21 @@ template <class Call> void Engine::ForEachRunnable(Call call, const char* hook, 
     for (std::size_t i = 0; i < sceneCount && i < scenes.size(); ++i) run(*scenes[i]);
 }
 
+void Engine::RunInputPhase() {
+    // The input systems take the touches up to a focus change, then components hear the change, as
+    // the platform saw them happen.
+    std::size_t from = 0;
+    for (const FocusChange& change : _input.FocusChanges()) {
+        _input.SetPhaseTouches(from, change.TouchesBefore);
+        RunSystems(FramePhase::Input);
+        SetFocus(change.HasFocus);
+        from = change.TouchesBefore;
+    }
+    _input.SetPhaseTouches(from, Input::AllTouches);
+    RunSystems(FramePhase::Input);
+    _input.ResetPhaseTouches();
+}
+
 void Engine::RunPhysicsSteps() {
     _physicsAccumulator += _time.DeltaTime;
     const double frameDelta = _time.DeltaTime;
@@ -137,7 +152,7 @@ void Engine::Frame(double unscaledDelta) {
     _time.DeltaTime = unscaledDelta * _time.TimeScale;
     _time.TimeSinceStart += _time.DeltaTime;
 
-    RunSystems(FramePhase::Input);
+    RunInputPhase();
     _scenes.RunFrame();
     RunSystems(FramePhase::SceneOperations);
     Lifecycle::RunPendingStarts(*this);

@@ -66,7 +66,7 @@ public:
     /// The screen the frame is drawn on; the program copies it from the platform every frame.
     const Screen& GetScreen() const { return _screen; }
     void SetScreen(const Screen& screen) { _screen = screen; }
-    /// The frame's touches; fed before Frame, cleared after it.
+    /// The frame's touches and focus changes; fed before Frame, cleared after it.
     Input& GetInput() { return _input; }
 
     SceneManager& Scenes() { return _scenes; }
@@ -105,7 +105,8 @@ public:
 
     /// Runs one frame that lasted `unscaledDelta` seconds of real time.
     void Frame(double unscaledDelta);
-    /// Tells every live component that the app gained or lost focus.
+    /// Tells every live component now that the app gained or lost focus. The frame's Input phase
+    /// calls it for the focus changes fed through GetInput().
     void SetFocus(bool hasFocus);
     bool HasFocus() const { return _hasFocus; }
 
@@ -118,6 +119,7 @@ private:
     friend class Lifecycle;
 
     void RunSystems(FramePhase phase);
+    void RunInputPhase();
     void RunPhysicsSteps();
     template <class Call> void ForEachRunnable(Call call, const char* hook, std::uint8_t hookBit = 0);
     void FlushDestroys();

@@ -72,27 +72,30 @@ bool Holds(const std::vector<Weak<GameObject>>& chain, GameObject* object) {
 } // namespace
 
 void EventSystem::RunPhase(FramePhase phase, Engine& engine) {
-    if (phase == FramePhase::Input) ProcessTouches(engine.GetInput().Touches());
+    if (phase != FramePhase::Input) return;
+    for (const TouchEvent& touch : engine.GetInput().PhaseTouches()) ProcessTouch(touch);
 }
 
 void EventSystem::ProcessTouches(const std::vector<TouchEvent>& touches) {
-    for (const TouchEvent& touch : touches) {
-        if (touch.Phase == TouchPhase::Began) {
-            Began(touch);
-            continue;
-        }
-        auto found = _pointers.find(touch.FingerId);
-        if (found == _pointers.end()) continue; // a finger that went down before we were listening
-        Pointer& pointer = found->second;
-        if (touch.Phase == TouchPhase::Moved || touch.Phase == TouchPhase::Stationary) {
-            Moved(pointer, touch);
-            continue;
-        }
-        pointer.Data.Delta = touch.Position - pointer.Data.Position;
-        pointer.Data.Position = touch.Position;
-        Released(pointer, touch.Phase == TouchPhase::Canceled);
-        _pointers.erase(touch.FingerId);
+    for (const TouchEvent& touch : touches) ProcessTouch(touch);
+}
+
+void EventSystem::ProcessTouch(const TouchEvent& touch) {
+    if (touch.Phase == TouchPhase::Began) {
+        Began(touch);
+        return;
     }
+    auto found = _pointers.find(touch.FingerId);
+    if (found == _pointers.end()) return; // a finger that went down before we were listening
+    Pointer& pointer = found->second;
+    if (touch.Phase == TouchPhase::Moved || touch.Phase == TouchPhase::Stationary) {
+        Moved(pointer, touch);
+        return;
+    }
+    pointer.Data.Delta = touch.Position - pointer.Data.Position;
+    pointer.Data.Position = touch.Position;
+    Released(pointer, touch.Phase == TouchPhase::Canceled);
+    _pointers.erase(touch.FingerId);
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
