@@ -30,7 +30,7 @@ public:
 protected:
     void OnCreate() override {
         StartRoutine(Tick());
-        GetEngine()->Tweens().Number(0, 1000, 1000, [this](float v) { _tweenValue = v; }).SetLink(*this);
+        EngineRef().Tweens().Number(0, 1000, 1000, [this](float v) { _tweenValue = v; }).SetLink(*this);
     }
     void Update() override { _updateTime += GetTime().DeltaTime; }
     void OnDestroy() override { _totalOnDestroy = Total(); }

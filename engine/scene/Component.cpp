@@ -6,6 +6,9 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace engine {
 
 Component::~Component() = default;
@@ -14,7 +17,14 @@ Engine* Component::GetEngine() const { return _gameObject ? _gameObject->GetEngi
 
 Scene* Component::GetScene() const { return _gameObject ? _gameObject->GetScene() : nullptr; }
 
-const Time& Component::GetTime() const { return GetEngine()->GetTime(); }
+Engine& Component::EngineRef() const {
+    if (Engine* engine = GetEngine()) return *engine;
+    const std::string name = _gameObject ? "'" + _gameObject->Name() + "'" : "a component without an object";
+    Log::ErrorF("{} is not in a scene, so it has no engine yet", name);
+    throw std::logic_error(name + " asked for its engine outside a scene");
+}
+
+const Time& Component::GetTime() const { return EngineRef().GetTime(); }
 
 void Component::SetEnabled(bool enabled) { Lifecycle::SetEnabled(*this, enabled); }
 

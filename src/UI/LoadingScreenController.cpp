@@ -54,8 +54,8 @@ engine::Tween LoadingScreenController::HideLoadingScreen() {
 engine::Tween LoadingScreenController::Fade(float from, float to) {
     _fade.Kill();
     _fadeValue = from;
-    _fade = GetEngine()
-                ->Tweens()
+    _fade = EngineRef()
+                .Tweens()
                 .Number(from, to, FadeSeconds,
                         [this](float value) {
                             _fadeValue = value;

@@ -23,4 +23,4 @@ void OneShotSound::Setup(const engine::AudioClip* clip, float volume) {
     Invoke("DestroyMe", clip->Length());
 }
 
-void OneShotSound::DestroyMe() { GetEngine()->Destroy(GetGameObject()); }
+void OneShotSound::DestroyMe() { EngineRef().Destroy(GetGameObject()); }

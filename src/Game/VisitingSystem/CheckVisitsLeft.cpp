@@ -11,5 +11,5 @@ void CheckVisitsLeft::OnStart() {
         engine::Log::Error("CheckVisitsLeft has no VisitingSavedData; the daily check is skipped");
         return;
     }
-    _visitingSavedData->UpdateVisitsLeft(GetEngine()->GetClock().Now());
+    _visitingSavedData->UpdateVisitsLeft(EngineRef().GetClock().Now());
 }

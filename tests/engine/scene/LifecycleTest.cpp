@@ -193,7 +193,7 @@ TEST_F(LifecycleTest, WhatADestroyHookAddsToAnUnloadingSceneIsDestroyedWithIt) {
 TEST_F(LifecycleTest, KeepingAnObjectDuringUpdateSkipsNoOtherComponent) {
     engine.Scenes().Register("S", [&](Scene& s) {
         auto& keeper = s.CreateRoot("keeper").AddComponent<HookRecorder>(journal, "keeper");
-        keeper.OnUpdateAction = [&] { keeper.GetEngine()->DontDestroyOnLoad(keeper.GetGameObject()); };
+        keeper.OnUpdateAction = [&] { keeper.EngineRef().DontDestroyOnLoad(keeper.GetGameObject()); };
         s.CreateRoot("next").AddComponent<HookRecorder>(journal, "next");
     });
     engine.Scenes().LoadScene("S");

@@ -283,7 +283,7 @@ namespace {
 // Destroys its own object when clicked, as a close button does with its panel.
 class SelfDestroyer : public Component, public IPointerClickHandler {
 public:
-    void OnPointerClick(const PointerEventData&) override { GetEngine()->Destroy(GetGameObject()); }
+    void OnPointerClick(const PointerEventData&) override { EngineRef().Destroy(GetGameObject()); }
 };
 
 TEST_F(EventSystemTest, AnObjectDestroyedByItsClickGetsNoFurtherEventsFromThatTap) {
