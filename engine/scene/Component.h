@@ -126,6 +126,8 @@ private:
     friend class GameObject;
     friend class Lifecycle;
 
+    [[noreturn, gnu::cold]] void FailOutsideScene() const;
+
     static constexpr std::uint8_t UpdateHook = 1, PhysicsUpdateHook = 2, LateUpdateHook = 4;
 
     GameObject* _gameObject = nullptr;
