@@ -1,24 +1,49 @@
 #include "engine/Engine.h"
 
+#include "engine/IFrameSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/Haptics.h"
 #include "engine/log/CallbackGuard.h"
 #include "engine/log/Log.h"
+#include "engine/math/Random.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/schedule/Clock.h"
+#include "engine/schedule/InvokeScheduler.h"
+#include "engine/storage/AnalyticsSink.h"
+#include "engine/storage/AssetCache.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/tween/TweenScheduler.h"
 
 #include <algorithm>
 
 namespace engine {
 
-Engine::Engine() : _scenes(*this) { AddSystem(_tweens); }
+Engine::Engine()
+    : _analytics(std::make_unique<AnalyticsSink>()), _clock(std::make_unique<Clock>()),
+      _random(std::make_unique<Random>()), _assets(std::make_unique<AssetCache>()),
+      _invocations(std::make_unique<InvokeScheduler>()), _tweens(std::make_unique<TweenScheduler>()),
+      _scenes(std::make_unique<SceneManager>(*this)) {
+    AddSystem(*_tweens);
+}
 
 Engine::~Engine() { Shutdown(); }
+
+void Engine::SetAudio(std::unique_ptr<AudioSystem> audio) { _audio = std::move(audio); }
+
+void Engine::SetHaptics(std::unique_ptr<Haptics> haptics) { _haptics = std::move(haptics); }
+
+void Engine::SetPreferences(std::unique_ptr<PreferenceStore> store) { _preferences = std::move(store); }
+
+void Engine::DontDestroyOnLoad(GameObject& object) { _scenes->DontDestroyOnLoad(object); }
 
 void Engine::Boot(const std::string& firstScene) {
     OnCodeLoaded.Invoke(*this);
     OnBeforeFirstScene.Invoke(*this);
-    if (!_scenes.LoadScene(firstScene)) Log::ErrorF("The first scene '{}' could not be loaded", firstScene);
+    if (!_scenes->LoadScene(firstScene)) Log::ErrorF("The first scene '{}' could not be loaded", firstScene);
 }
 
 GameObject* Engine::Instantiate(const std::string& templatePath, GameObject* parent) {
@@ -38,14 +63,14 @@ GameObject& Engine::Instantiate(const TemplateRegistry::Builder& builder, GameOb
     if (parent) {
         parent->AdoptChild(std::move(root));
     } else {
-        Scene* scene = _scenes.ActiveScene() ? _scenes.ActiveScene() : &_scenes.Persistent();
+        Scene* scene = _scenes->ActiveScene() ? _scenes->ActiveScene() : &_scenes->Persistent();
         scene->AddRoot(std::move(root));
     }
     return ref;
 }
 
 GameObject& Engine::CreateObject(const std::string& name) {
-    Scene* scene = _scenes.ActiveScene() ? _scenes.ActiveScene() : &_scenes.Persistent();
+    Scene* scene = _scenes->ActiveScene() ? _scenes->ActiveScene() : &_scenes->Persistent();
     return scene->CreateRoot(name);
 }
 
@@ -99,9 +124,9 @@ template <class Call> void Engine::ForEachRunnable(Call call, const char* hook, 
             ++i;
         }
     };
-    run(_scenes.Persistent());
+    run(_scenes->Persistent());
     // Scenes loaded during this loop start next frame; index access survives the vector growing.
-    auto& scenes = _scenes.Scenes();
+    auto& scenes = _scenes->Scenes();
     const std::size_t sceneCount = scenes.size();
     for (std::size_t i = 0; i < sceneCount && i < scenes.size(); ++i) run(*scenes[i]);
 }
@@ -153,7 +178,7 @@ void Engine::Frame(double unscaledDelta) {
     _time.TimeSinceStart += _time.DeltaTime;
 
     RunInputPhase();
-    _scenes.RunFrame();
+    _scenes->RunFrame();
     RunSystems(FramePhase::SceneOperations);
     Lifecycle::RunPendingStarts(*this);
     RunSystems(FramePhase::Start);
@@ -162,7 +187,7 @@ void Engine::Frame(double unscaledDelta) {
     RunSystems(FramePhase::Update);
     _routines.RunFrame(_time);
     RunSystems(FramePhase::Routines);
-    _invocations.RunFrame(_time);
+    _invocations->RunFrame(_time);
     RunSystems(FramePhase::Invocations);
     RunSystems(FramePhase::Tweens);
     ForEachRunnable([](Component& c) { c.LateUpdate(); }, "LateUpdate", Component::LateUpdateHook);
@@ -192,8 +217,8 @@ void Engine::FlushDestroys() {
     auto compact = [](Scene& scene) {
         std::erase_if(scene._liveComponents, [](const Component* c) { return !c || c->_destroyed; });
     };
-    compact(_scenes.Persistent());
-    for (auto& scene : _scenes.Scenes()) compact(*scene);
+    compact(_scenes->Persistent());
+    for (auto& scene : _scenes->Scenes()) compact(*scene);
     _componentGraveyard.clear();
     _objectGraveyard.clear();
 }
@@ -206,10 +231,10 @@ void Engine::SetFocus(bool hasFocus) {
 void Engine::Shutdown() {
     if (_shutDown) return;
     _shutDown = true;
-    _scenes.UnloadAll();
+    _scenes->UnloadAll();
     _routines.Clear();
-    _invocations.Clear();
-    _tweens.Clear();
+    _invocations->Clear();
+    _tweens->Clear();
 }
 
 } // namespace engine

@@ -6,6 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Haptics.h"
+#include "engine/storage/AnalyticsSink.h"
+#include "engine/storage/AssetCache.h"
 #include "engine/storage/PreferenceStore.h"
 
 void BootGame(engine::Engine& engine, const GameBootOptions& options) {

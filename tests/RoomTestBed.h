@@ -9,8 +9,12 @@
 
 #include "engine/Engine.h"
 #include "engine/log/LogCapture.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/AssetCache.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/tween/TweenScheduler.h"
 
 #include <gtest/gtest.h>
 

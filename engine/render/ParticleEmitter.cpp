@@ -1,6 +1,7 @@
 #include "engine/render/ParticleEmitter.h"
 
 #include "engine/Engine.h"
+#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer2D.h"

@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/schedule/InvokeScheduler.h"
 
 #include <fmt/format.h>
 

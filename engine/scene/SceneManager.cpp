@@ -3,7 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/log/CallbackGuard.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/schedule/Wait.h"
+#include "engine/tween/TweenScheduler.h"
 #include "engine/ui/CanvasGroup.h"
 
 #include <algorithm>

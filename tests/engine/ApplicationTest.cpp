@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "Utility/StampText.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/schedule/Clock.h"
 
 #include <chrono>
 

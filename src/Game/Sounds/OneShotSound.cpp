@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 
 void OneShotSound::OnCreate() {
     RegisterMethod("DestroyMe", [this] { DestroyMe(); });

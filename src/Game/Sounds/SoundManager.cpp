@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 
 #include <limits>
 

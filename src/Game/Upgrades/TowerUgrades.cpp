@@ -7,6 +7,7 @@
 #include "Game/Upgrades/Upgrades.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/storage/AssetCache.h"
 
 TowerUgrades::TowerUgrades() = default;
 TowerUgrades::~TowerUgrades() = default;

@@ -9,6 +9,7 @@
 #include "Game/Upgrades/UpgradeInfo.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/storage/AssetCache.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -3,6 +3,7 @@
 #include "Game/VisitingSystem/VisitingSavedData.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/schedule/Clock.h"
 
 void CheckVisitsLeft::Initialize(VisitingSavedData& visitingSavedData) { _visitingSavedData = &visitingSavedData; }
 

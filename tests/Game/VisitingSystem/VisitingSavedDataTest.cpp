@@ -4,6 +4,7 @@
 #include "Game/VisitingSystem/CheckVisitsLeft.h"
 #include "Utility/StampText.h"
 #include "engine/log/LogCapture.h"
+#include "engine/schedule/Clock.h"
 
 #include <gtest/gtest.h>
 
