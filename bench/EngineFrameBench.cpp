@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,6 +3,7 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 
 #include <benchmark/benchmark.h>

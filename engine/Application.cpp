@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 
 #include "engine/Engine.h"
+#include "engine/math/Random.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/Renderer2D.h"
@@ -47,7 +48,7 @@ bool Application::RunFrame() {
     if (_engine.QuitRequested()) return false;
     ReplayAndRecord(events.Touches);
     _engine.GetInput().SetFrameTouches(std::move(events.Touches));
-    for (bool focused : events.FocusChanges) _engine.SetFocus(focused);
+    _engine.GetInput().SetFrameFocusChanges(std::move(events.FocusChanges));
     _engine.SetScreen({_platform->ScreenSize(), _platform->SafeInsets()});
     _engine.Frame(NextFrameSeconds());
     _platform->Present();

@@ -1,25 +1,50 @@
 #include "engine/Engine.h"
 
+#include "engine/IFrameSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/Haptics.h"
+#include "engine/log/CallbackGuard.h"
 #include "engine/log/Log.h"
+#include "engine/math/Random.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/schedule/Clock.h"
+#include "engine/schedule/InvokeScheduler.h"
+#include "engine/storage/AnalyticsSink.h"
+#include "engine/storage/AssetCache.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/tween/TweenScheduler.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 namespace engine {
 
-Engine::Engine() : _scenes(*this) { AddSystem(_tweens); }
+Engine::Engine()
+    : _analytics(std::make_unique<AnalyticsSink>()), _clock(std::make_unique<Clock>()),
+      _random(std::make_unique<Random>()), _assets(std::make_unique<AssetCache>()),
+      _invocations(std::make_unique<InvokeScheduler>()), _tweens(std::make_unique<TweenScheduler>()),
+      _scenes(std::make_unique<SceneManager>(*this)) {
+    AddSystem(*_tweens);
+}
 
 Engine::~Engine() { Shutdown(); }
+
+void Engine::SetAudio(std::unique_ptr<AudioSystem> audio) { _audio = std::move(audio); }
+
+void Engine::SetHaptics(std::unique_ptr<Haptics> haptics) { _haptics = std::move(haptics); }
+
+void Engine::SetPreferences(std::unique_ptr<PreferenceStore> store) { _preferences = std::move(store); }
+
+void Engine::DontDestroyOnLoad(GameObject& object) { _scenes->DontDestroyOnLoad(object); }
 
 void Engine::Boot(const std::string& firstScene) {
     OnCodeLoaded.Invoke(*this);
     OnBeforeFirstScene.Invoke(*this);
-    if (!_scenes.LoadScene(firstScene)) Log::ErrorF("The first scene '{}' could not be loaded", firstScene);
+    if (!_scenes->LoadScene(firstScene)) Log::ErrorF("The first scene '{}' could not be loaded", firstScene);
 }
 
 GameObject* Engine::Instantiate(const std::string& templatePath, GameObject* parent) {
@@ -34,23 +59,19 @@ GameObject* Engine::Instantiate(const std::string& templatePath, GameObject* par
 
 GameObject& Engine::Instantiate(const TemplateRegistry::Builder& builder, GameObject* parent, const std::string& name) {
     auto root = std::make_unique<GameObject>(name);
-    try {
-        builder(*root);
-    } catch (const std::exception& error) {
-        Log::Exception(error, fmt::format("building template '{}'", name));
-    }
+    CallbackGuard::Run([&] { return fmt::format("building template '{}'", name); }, [&] { builder(*root); });
     GameObject& ref = *root;
     if (parent) {
         parent->AdoptChild(std::move(root));
     } else {
-        Scene* scene = _scenes.ActiveScene() ? _scenes.ActiveScene() : &_scenes.Persistent();
+        Scene* scene = _scenes->ActiveScene() ? _scenes->ActiveScene() : &_scenes->Persistent();
         scene->AddRoot(std::move(root));
     }
     return ref;
 }
 
 GameObject& Engine::CreateObject(const std::string& name) {
-    Scene* scene = _scenes.ActiveScene() ? _scenes.ActiveScene() : &_scenes.Persistent();
+    Scene* scene = _scenes->ActiveScene() ? _scenes->ActiveScene() : &_scenes->Persistent();
     return scene->CreateRoot(name);
 }
 
@@ -78,49 +99,52 @@ void Engine::RunSystems(FramePhase phase) {
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->RunPhase(phase, *this);
 }
 
-namespace {
-
-void LogHookError(Component& c, const char* hook, const std::exception* error) {
-    auto where = fmt::format("{} of {} on '{}'", hook, typeid(c).name(), c.GetGameObject().Name());
-    if (error) Log::Exception(*error, where);
-    else Log::UnknownException(where);
-}
-
-} // namespace
-
 template <class Call> void Engine::ForEachRunnable(Call call, const char* hook, std::uint8_t hookBit) {
     auto run = [&](Scene& scene) {
         if (scene.IsSuspended()) return;
         auto& live = scene._liveComponents;
         const std::size_t count = live.size();
         std::size_t i = 0;
-        // One try block around the loop keeps the common path free of per-call overhead; a throw
+        // One guard around the loop keeps the common path free of per-call overhead; a throw
         // is logged and the loop goes on after the component that threw.
         while (i < count) {
             Component* current = nullptr;
-            try {
-                for (; i < count && i < live.size(); ++i) {
-                    Component* c = live[i];
-                    if (!c || (c->_unusedHooks & hookBit) || !c->_started || !c->_enabled || c->_destroyed ||
-                        !c->_gameObject->_activeInHierarchy || c->_gameObject->_scene != &scene)
-                        continue;
-                    current = c;
-                    call(*c);
-                }
-                break;
-            } catch (const std::exception& error) {
-                LogHookError(*current, hook, &error);
-            } catch (...) {
-                LogHookError(*current, hook, nullptr);
-            }
+            const bool finished = CallbackGuard::Run(
+                [&] { return Lifecycle::HookSite(*current, hook); },
+                [&] {
+                    for (; i < count && i < live.size(); ++i) {
+                        Component* c = live[i];
+                        if (!c || (c->_unusedHooks & hookBit) || !c->_started || !c->_enabled || c->_destroyed ||
+                            !c->_gameObject->_activeInHierarchy || c->_gameObject->_scene != &scene)
+                            continue;
+                        current = c;
+                        call(*c);
+                    }
+                });
+            if (finished) break;
             ++i;
         }
     };
-    run(_scenes.Persistent());
+    run(_scenes->Persistent());
     // Scenes loaded during this loop start next frame; index access survives the vector growing.
-    auto& scenes = _scenes.Scenes();
+    auto& scenes = _scenes->Scenes();
     const std::size_t sceneCount = scenes.size();
     for (std::size_t i = 0; i < sceneCount && i < scenes.size(); ++i) run(*scenes[i]);
+}
+
+void Engine::RunInputPhase() {
+    // The input systems take the touches up to a focus change, then components hear the change, as
+    // the platform saw them happen.
+    std::size_t from = 0;
+    for (const FocusChange& change : _input.FocusChanges()) {
+        _input.SetPhaseTouches(from, change.TouchesBefore);
+        RunSystems(FramePhase::Input);
+        SetFocus(change.HasFocus);
+        from = change.TouchesBefore;
+    }
+    _input.SetPhaseTouches(from, Input::AllTouches);
+    RunSystems(FramePhase::Input);
+    _input.ResetPhaseTouches();
 }
 
 void Engine::RunPhysicsSteps() {
@@ -148,8 +172,8 @@ void Engine::RunPhysicsSteps() {
 
 void Engine::StepColliders() {
     // Scenes loaded by a trigger handler step from the next physics step on.
-    if (!_scenes.Persistent().IsSuspended()) _scenes.Persistent().Physics().Step();
-    auto& scenes = _scenes.Scenes();
+    if (!_scenes->Persistent().IsSuspended()) _scenes->Persistent().Physics().Step();
+    auto& scenes = _scenes->Scenes();
     const std::size_t sceneCount = scenes.size();
     for (std::size_t i = 0; i < sceneCount && i < scenes.size(); ++i)
         if (!scenes[i]->IsSuspended()) scenes[i]->Physics().Step();
@@ -164,8 +188,8 @@ void Engine::Frame(double unscaledDelta) {
     _time.DeltaTime = unscaledDelta * _time.TimeScale;
     _time.TimeSinceStart += _time.DeltaTime;
 
-    RunSystems(FramePhase::Input);
-    _scenes.RunFrame();
+    RunInputPhase();
+    _scenes->RunFrame();
     RunSystems(FramePhase::SceneOperations);
     Lifecycle::RunPendingStarts(*this);
     RunSystems(FramePhase::Start);
@@ -174,7 +198,7 @@ void Engine::Frame(double unscaledDelta) {
     RunSystems(FramePhase::Update);
     _routines.RunFrame(_time);
     RunSystems(FramePhase::Routines);
-    _invocations.RunFrame(_time);
+    _invocations->RunFrame(_time);
     RunSystems(FramePhase::Invocations);
     RunSystems(FramePhase::Tweens);
     ForEachRunnable([](Component& c) { c.LateUpdate(); }, "LateUpdate", Component::LateUpdateHook);
@@ -204,8 +228,8 @@ void Engine::FlushDestroys() {
     auto compact = [](Scene& scene) {
         std::erase_if(scene._liveComponents, [](const Component* c) { return !c || c->_destroyed; });
     };
-    compact(_scenes.Persistent());
-    for (auto& scene : _scenes.Scenes()) compact(*scene);
+    compact(_scenes->Persistent());
+    for (auto& scene : _scenes->Scenes()) compact(*scene);
     _componentGraveyard.clear();
     _objectGraveyard.clear();
 }
@@ -218,10 +242,10 @@ void Engine::SetFocus(bool hasFocus) {
 void Engine::Shutdown() {
     if (_shutDown) return;
     _shutDown = true;
-    _scenes.UnloadAll();
+    _scenes->UnloadAll();
     _routines.Clear();
-    _invocations.Clear();
-    _tweens.Clear();
+    _invocations->Clear();
+    _tweens->Clear();
     OnShutdown.Invoke(*this);
 }
 

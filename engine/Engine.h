@@ -1,39 +1,40 @@
 #pragma once
 
 #include "engine/FramePhase.h"
-#include "engine/IFrameSystem.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/Haptics.h"
 #include "engine/events/Event.h"
-#include "engine/math/Random.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateRegistry.h"
-#include "engine/schedule/Clock.h"
-#include "engine/schedule/InvokeScheduler.h"
+#include "engine/scene/Weak.h"
+#include "engine/schedule/Routine.h"
 #include "engine/schedule/RoutineScheduler.h"
 #include "engine/schedule/Time.h"
-#include "engine/storage/AnalyticsSink.h"
-#include "engine/storage/AssetCache.h"
-#include "engine/storage/PreferenceStore.h"
-#include "engine/tween/TweenScheduler.h"
 
+#include <cstdint>
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-class GameObject;
+class AnalyticsSink;
+class AssetCache;
+class AudioSystem;
+class Clock;
 class Component;
+class GameObject;
+class Haptics;
+class IFrameSystem;
+class InvokeScheduler;
+class PreferenceStore;
+class Random;
+class SceneManager;
+class TweenScheduler;
 
 /// The running app: clocks, scenes, templates, assets, schedulers and the frame loop. One per run
-/// (tests make one per test). Frame() runs the phases of FramePhase in order.
+/// (tests make one per test). Frame() runs the phases of FramePhase in order. The systems are only
+/// declared here, so code that reaches one through the engine includes that system's own header.
 class Engine {
 public:
     Engine();
@@ -51,28 +52,28 @@ public:
     /// Platform services. The program (or a test) installs audio, haptics and the preference store
     /// before Boot; until then those read null and their callers skip what needs them.
     AudioSystem* Audio() const { return _audio.get(); }
-    void SetAudio(std::unique_ptr<AudioSystem> audio) { _audio = std::move(audio); }
+    void SetAudio(std::unique_ptr<AudioSystem> audio);
     Haptics* GetHaptics() const { return _haptics.get(); }
-    void SetHaptics(std::unique_ptr<Haptics> haptics) { _haptics = std::move(haptics); }
+    void SetHaptics(std::unique_ptr<Haptics> haptics);
     PreferenceStore* Preferences() const { return _preferences.get(); }
-    void SetPreferences(std::unique_ptr<PreferenceStore> store) { _preferences = std::move(store); }
-    AnalyticsSink& Analytics() { return _analytics; }
-    Clock& GetClock() { return _clock; }
-    Random& GetRandom() { return _random; }
+    void SetPreferences(std::unique_ptr<PreferenceStore> store);
+    AnalyticsSink& Analytics() { return *_analytics; }
+    Clock& GetClock() { return *_clock; }
+    Random& GetRandom() { return *_random; }
 
     /// The screen the frame is drawn on; the program copies it from the platform every frame.
     const Screen& GetScreen() const { return _screen; }
     void SetScreen(const Screen& screen) { _screen = screen; }
-    /// The frame's touches; fed before Frame, cleared after it.
+    /// The frame's touches and focus changes; fed before Frame, cleared after it.
     Input& GetInput() { return _input; }
 
-    SceneManager& Scenes() { return _scenes; }
+    SceneManager& Scenes() { return *_scenes; }
     TemplateRegistry& Templates() { return _templates; }
-    AssetCache& Assets() { return _assets; }
+    AssetCache& Assets() { return *_assets; }
     RoutineScheduler& Routines() { return _routines; }
-    InvokeScheduler& Invocations() { return _invocations; }
+    InvokeScheduler& Invocations() { return *_invocations; }
     /// The engine's tweens; it runs them in the Tweens phase and drops them at Shutdown.
-    TweenScheduler& Tweens() { return _tweens; }
+    TweenScheduler& Tweens() { return *_tweens; }
 
     /// Start-up hooks: after the code is registered (the injectable scan), and before the first
     /// scene (the composition root). Boot runs them in that order and then loads the first scene.
@@ -90,7 +91,7 @@ public:
     /// Destruction takes effect at the end of the frame.
     void Destroy(GameObject& object);
     void Destroy(Component& component);
-    void DontDestroyOnLoad(GameObject& object) { _scenes.DontDestroyOnLoad(object); }
+    void DontDestroyOnLoad(GameObject& object);
 
     /// A task owned by `owner` (null: the app). Deactivation does not stop it; the owner's
     /// destruction does.
@@ -102,7 +103,8 @@ public:
 
     /// Runs one frame that lasted `unscaledDelta` seconds of real time.
     void Frame(double unscaledDelta);
-    /// Tells every live component that the app gained or lost focus.
+    /// Tells every live component now that the app gained or lost focus. The frame's Input phase
+    /// calls it for the focus changes fed through GetInput().
     void SetFocus(bool hasFocus);
     bool HasFocus() const { return _hasFocus; }
 
@@ -118,6 +120,7 @@ private:
     friend class Lifecycle;
 
     void RunSystems(FramePhase phase);
+    void RunInputPhase();
     void RunPhysicsSteps();
     /// Moves every running scene's colliders and reports their trigger contacts.
     void StepColliders();
@@ -135,15 +138,15 @@ private:
     std::unique_ptr<AudioSystem> _audio;
     std::unique_ptr<Haptics> _haptics;
     std::unique_ptr<PreferenceStore> _preferences;
-    AnalyticsSink _analytics;
-    Clock _clock;
-    Random _random;
-    AssetCache _assets;
+    std::unique_ptr<AnalyticsSink> _analytics;
+    std::unique_ptr<Clock> _clock;
+    std::unique_ptr<Random> _random;
+    std::unique_ptr<AssetCache> _assets;
     TemplateRegistry _templates;
     RoutineScheduler _routines;
-    InvokeScheduler _invocations;
-    TweenScheduler _tweens; // declared before the scenes, so it outlives their objects
-    SceneManager _scenes;
+    std::unique_ptr<InvokeScheduler> _invocations;
+    std::unique_ptr<TweenScheduler> _tweens; // declared before the scenes, so it outlives their objects
+    std::unique_ptr<SceneManager> _scenes;
     std::vector<IFrameSystem*> _systems;
     std::vector<Weak<GameObject>> _objectsToDestroy;
     std::vector<Weak<Component>> _componentsToDestroy;

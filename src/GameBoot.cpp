@@ -9,6 +9,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Haptics.h"
 #include "engine/log/Log.h"
+#include "engine/storage/AnalyticsSink.h"
+#include "engine/storage/AssetCache.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
 

@@ -3,6 +3,7 @@
 #include "Game/Sounds/SoundManager.h"
 #include "GameSettings.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/log/Log.h"
 
 void GameSettingHandler::Initialize(GameSettings& gameSettings) { _gameSettings = &gameSettings; }

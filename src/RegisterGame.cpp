@@ -40,6 +40,10 @@
 #include "engine/Engine.h"
 #include "engine/animation/AnimationSet.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/AssetCache.h"
 
 namespace {
 

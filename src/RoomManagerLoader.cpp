@@ -3,6 +3,7 @@
 #include "RoomManager.h"
 
 #include "engine/Engine.h"
+#include "engine/storage/AssetCache.h"
 
 RoomManager* RoomManagerLoader::GetRoomManager(engine::Engine& engine) {
     RoomManager* manager = Load(engine.Assets());

@@ -6,6 +6,8 @@
 
 #include "engine/log/LogCapture.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/AssetCache.h"
 
 #include <gtest/gtest.h>
 

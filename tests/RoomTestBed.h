@@ -9,8 +9,12 @@
 
 #include "engine/Engine.h"
 #include "engine/log/LogCapture.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/AssetCache.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/tween/TweenScheduler.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +34,7 @@ public:
 protected:
     void OnCreate() override {
         StartRoutine(Tick());
-        GetEngine()->Tweens().Number(0, 1000, 1000, [this](float v) { _tweenValue = v; }).SetLink(*this);
+        EngineRef().Tweens().Number(0, 1000, 1000, [this](float v) { _tweenValue = v; }).SetLink(*this);
     }
     void Update() override { _updateTime += GetTime().DeltaTime; }
     void OnDestroy() override { _totalOnDestroy = Total(); }

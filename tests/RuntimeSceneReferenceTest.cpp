@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/log/LogCapture.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/events/Subscription.h"
-#include "engine/log/Log.h"
+#include "engine/log/CallbackGuard.h"
 
 #include <cstdint>
 #include <functional>
@@ -57,13 +57,7 @@ public:
         for (std::size_t i = 0; i < count && i < keep->Slots.size(); ++i) {
             Handler fn = keep->Slots[i].Fn;
             if (!fn) continue;
-            try {
-                fn(args...);
-            } catch (const std::exception& error) {
-                Log::Exception(error, "event handler");
-            } catch (...) {
-                Log::UnknownException("event handler");
-            }
+            CallbackGuard::Run("event handler", [&] { fn(args...); });
         }
         if (--keep->Depth == 0) Compact(*keep);
     }

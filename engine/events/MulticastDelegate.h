@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/events/Delegate.h"
-#include "engine/log/Log.h"
+#include "engine/log/CallbackGuard.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -43,13 +43,7 @@ public:
     void Invoke(Args... args) const {
         const std::vector<Handler> snapshot = _handlers; // a handler may change the list or destroy its owner
         for (const Handler& handler : snapshot) {
-            try {
-                handler.Invoke(args...);
-            } catch (const std::exception& error) {
-                Log::Exception(error, "callback handler");
-            } catch (...) {
-                Log::UnknownException("callback handler");
-            }
+            CallbackGuard::Run("callback handler", [&] { handler.Invoke(args...); });
         }
     }
     void operator()(Args... args) const { Invoke(args...); }

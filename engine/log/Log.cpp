@@ -60,10 +60,6 @@ void Log::Exception(const std::exception& error, std::string_view where) {
     else Write(LogLevel::Exception, fmt::format("{} (in {})", error.what(), where));
 }
 
-void Log::UnknownException(std::string_view where) {
-    Write(LogLevel::Exception, fmt::format("unknown exception (in {})", where));
-}
-
 bool Log::OpenFile(const std::filesystem::path& folder, std::size_t maxFileBytes) {
     try {
         constexpr std::size_t OldFilesKept = 1;

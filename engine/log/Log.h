@@ -25,8 +25,6 @@ public:
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
     /// An error caught at a callback boundary; `where` names the boundary ("Update of Foo").
     static void Exception(const std::exception& error, std::string_view where = {});
-    /// For a caught value that is not a std::exception.
-    static void UnknownException(std::string_view where = {});
 
     template <class... Args> static void DebugF(fmt::format_string<Args...> f, Args&&... args) {
         Debug(fmt::format(f, std::forward<Args>(args)...));

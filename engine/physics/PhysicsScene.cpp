@@ -1,6 +1,8 @@
 #include "engine/physics/PhysicsScene.h"
 
+#include "engine/log/CallbackGuard.h"
 #include "engine/log/Log.h"
+#include "engine/log/TypeName.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 
@@ -302,16 +304,12 @@ void PhysicsScene::Deliver(Collider& collider, Collider& other, bool entered) {
         if (!component->IsActiveAndEnabled() || component->IsDestroyed()) continue;
         auto where = [&] {
             return fmt::format("{} of {} on '{}'", entered ? "OnTriggerEnter" : "OnTriggerExit",
-                               typeid(*component).name(), object.Name());
+                               TypeName::OfObject(*component), object.Name());
         };
-        try {
+        CallbackGuard::Run(where, [&] {
             if (entered) component->OnTriggerEnter(other);
             else component->OnTriggerExit(other);
-        } catch (const std::exception& error) {
-            Log::Exception(error, where());
-        } catch (...) {
-            Log::UnknownException(where());
-        }
+        });
     }
 }
 

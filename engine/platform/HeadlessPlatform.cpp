@@ -35,7 +35,7 @@ HeadlessPlatform::~HeadlessPlatform() { _renderer.reset(); }
 PlatformEvents HeadlessPlatform::PollEvents() {
     PlatformEvents events = std::move(_pending);
     _pending = {};
-    if (!events.FocusChanges.empty()) _focused = events.FocusChanges.back();
+    if (!events.FocusChanges.empty()) _focused = events.FocusChanges.back().HasFocus;
     return events;
 }
 
@@ -46,8 +46,8 @@ void HeadlessPlatform::SetScreenSize(PixelSize size) { _renderer->SetFrameSize(s
 void HeadlessPlatform::InjectTouch(const TouchEvent& touch) { _pending.Touches.push_back(touch); }
 
 void HeadlessPlatform::InjectFocus(bool focused) {
-    bool current = _pending.FocusChanges.empty() ? _focused : _pending.FocusChanges.back();
-    if (focused != current) _pending.FocusChanges.push_back(focused);
+    bool current = _pending.FocusChanges.empty() ? _focused : _pending.FocusChanges.back().HasFocus;
+    if (focused != current) _pending.FocusChanges.push_back({focused, _pending.Touches.size()});
 }
 
 } // namespace engine

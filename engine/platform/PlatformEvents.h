@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/FocusChange.h"
 #include "engine/platform/TouchEvent.h"
 
 #include <vector>
@@ -9,8 +10,8 @@ namespace engine {
 /// Everything the platform saw since the previous poll, each list in the order it happened.
 struct PlatformEvents {
     std::vector<TouchEvent> Touches;
-    /// One entry per change of the application's focus: true gained, false lost.
-    std::vector<bool> FocusChanges;
+    /// One entry per change of the application's focus, placed among the touches.
+    std::vector<FocusChange> FocusChanges;
     /// The user (or a test) asked the game to close.
     bool QuitRequested = false;
 };

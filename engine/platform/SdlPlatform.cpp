@@ -219,7 +219,7 @@ void SdlPlatform::SetFocus(bool focused, PlatformEvents& events) {
         for (auto [id, position] : _fingers.ReleaseAll())
             events.Touches.push_back({id, TouchPhase::Canceled, position});
     }
-    events.FocusChanges.push_back(focused);
+    events.FocusChanges.push_back({focused, events.Touches.size()});
 }
 
 Vector2 SdlPlatform::WindowToScreen(Vector2 windowPoint) const {

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine {
 
@@ -43,10 +44,10 @@ Rect Camera::VisibleWorldRect(const Screen& screen) const {
     return {center.x - width / 2, center.y - height / 2, width, height};
 }
 
-Vector2 Camera::WorldToScreenPoint(Vector2 world) const { return WorldToScreenPoint(world, GetEngine()->GetScreen()); }
+Vector2 Camera::WorldToScreenPoint(Vector2 world) const { return WorldToScreenPoint(world, EngineRef().GetScreen()); }
 
 Vector2 Camera::ScreenToWorldPoint(Vector2 screenPoint) const {
-    return ScreenToWorldPoint(screenPoint, GetEngine()->GetScreen());
+    return ScreenToWorldPoint(screenPoint, EngineRef().GetScreen());
 }
 
 } // namespace engine

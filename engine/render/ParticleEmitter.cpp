@@ -1,6 +1,7 @@
 #include "engine/render/ParticleEmitter.h"
 
 #include "engine/Engine.h"
+#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer2D.h"
@@ -46,7 +47,7 @@ void ParticleEmitter::Emit() {
 }
 
 void ParticleEmitter::PickLocalStart(Vector2& position, Vector2& direction) {
-    Random& random = GetEngine()->GetRandom();
+    Random& random = EngineRef().GetRandom();
     auto randomDirection = [&random] { return Vector2{1, 0}.Rotated(random.Range(0.0f, 360.0f)); };
     float length = 0;
     for (std::size_t i = 1; i < _edge.size(); ++i) length += Vector2::Distance(_edge[i - 1], _edge[i]);

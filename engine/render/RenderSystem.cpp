@@ -1,17 +1,17 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/Engine.h"
-#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 namespace engine {
 
@@ -104,15 +104,7 @@ bool RenderSystem::Before(const Entry& a, const Entry& b) const {
 void RenderSystem::DrawAll(const std::vector<Entry>& entries, RenderContext& context) {
     for (const Entry& entry : entries) {
         Renderer& renderer = *entry.Target;
-        try {
-            renderer.Draw(context);
-        } catch (const std::exception& error) {
-            Log::Exception(error,
-                           fmt::format("Draw of {} on '{}'", typeid(renderer).name(), renderer.GetGameObject().Name()));
-        } catch (...) {
-            Log::UnknownException(
-                fmt::format("Draw of {} on '{}'", typeid(renderer).name(), renderer.GetGameObject().Name()));
-        }
+        Lifecycle::Guarded(renderer, "Draw", [&] { renderer.Draw(context); });
     }
 }
 

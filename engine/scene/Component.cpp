@@ -5,6 +5,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
+#include "engine/schedule/InvokeScheduler.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace engine {
 
@@ -14,7 +18,21 @@ Engine* Component::GetEngine() const { return _gameObject ? _gameObject->GetEngi
 
 Scene* Component::GetScene() const { return _gameObject ? _gameObject->GetScene() : nullptr; }
 
-const Time& Component::GetTime() const { return GetEngine()->GetTime(); }
+Engine& Component::EngineRef() const {
+    // Asked by every Update that reads the clock: the common path is two loads and a test.
+    Scene* scene = _gameObject ? _gameObject->GetScene() : nullptr;
+    if (scene) [[likely]]
+        return scene->GetEngine();
+    FailOutsideScene();
+}
+
+void Component::FailOutsideScene() const {
+    const std::string name = _gameObject ? "'" + _gameObject->Name() + "'" : "a component without an object";
+    Log::ErrorF("{} is not in a scene, so it has no engine yet", name);
+    throw std::logic_error(name + " asked for its engine outside a scene");
+}
+
+const Time& Component::GetTime() const { return EngineRef().GetTime(); }
 
 void Component::SetEnabled(bool enabled) { Lifecycle::SetEnabled(*this, enabled); }
 

@@ -55,7 +55,12 @@ public:
 
     /// The owning object; valid for the component's whole life.
     GameObject& GetGameObject() const { return *_gameObject; }
-    /// The engine running the owner's scene; null only while the object is not yet in a scene.
+    /// The engine running the owner's scene, for hooks and whatever they call: every hook runs while
+    /// the object is in a scene. Asked outside one (the object not yet in a scene) it logs an error
+    /// and throws std::logic_error, which the callback guard around the caller then reports.
+    Engine& EngineRef() const;
+    /// The engine running the owner's scene; null only while the object is not yet in a scene
+    /// (code that may run before the object is placed, such as a template builder, asks this).
     Engine* GetEngine() const;
     /// The owner's scene; null while the object is not yet in a scene.
     Scene* GetScene() const;
@@ -121,6 +126,8 @@ private:
     friend class GameObject;
     friend class Lifecycle;
     friend class PhysicsScene;
+
+    [[noreturn, gnu::cold]] void FailOutsideScene() const;
 
     static constexpr std::uint8_t UpdateHook = 1, PhysicsUpdateHook = 2, LateUpdateHook = 4;
 

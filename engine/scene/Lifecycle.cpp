@@ -1,25 +1,21 @@
 #include "engine/scene/Lifecycle.h"
 
 #include "engine/Engine.h"
-#include "engine/log/Log.h"
+#include "engine/log/TypeName.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/schedule/InvokeScheduler.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
-#include <typeinfo>
 
 namespace engine {
 
-void Lifecycle::Guarded(Component& component, const char* hook, const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        Log::Exception(
-            error, fmt::format("{} of {} on '{}'", hook, typeid(component).name(), component.GetGameObject().Name()));
-    } catch (...) {
-        Log::UnknownException(fmt::format("{} of {}", hook, typeid(component).name()));
-    }
+std::string Lifecycle::HookSite(const Component& component, std::string_view hook) {
+    return fmt::format("{} of {} on '{}'", hook, TypeName::OfObject(component), component.GetGameObject().Name());
 }
 
 void Lifecycle::CollectTree(GameObject& object, std::vector<Component*>& out) {
@@ -194,13 +190,8 @@ void Lifecycle::EndComponent(Component& component) {
         engine->Invocations().CancelAll(component);
     }
     auto owned = std::move(component._owned);
-    for (auto& disposable : owned) {
-        try {
-            disposable->Dispose();
-        } catch (const std::exception& error) {
-            Log::Exception(error, "disposing what a component owned");
-        }
-    }
+    for (auto& disposable : owned)
+        CallbackGuard::Run("disposing what a component owned", [&] { disposable->Dispose(); });
 }
 
 void Lifecycle::EndTrees(const std::function<void(std::vector<Component*>&)>& collect) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/log/CallbackGuard.h"
+
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -14,8 +18,12 @@ class Scene;
 /// disable, pending starts and destruction. Internal to the engine.
 class Lifecycle {
 public:
-    /// Runs `call` on the component inside a guard that logs an exception and carries on.
-    static void Guarded(Component& component, const char* hook, const std::function<void()>& call);
+    /// Runs `call` on the component inside the callback guard; false when it threw.
+    template <class Call> static bool Guarded(const Component& component, std::string_view hook, Call&& call) {
+        return CallbackGuard::Run([&] { return HookSite(component, hook); }, std::forward<Call>(call));
+    }
+    /// Names a hook call for the log: "Update of game::Tower on 'Gate'".
+    static std::string HookSite(const Component& component, std::string_view hook);
 
     /// The object (a detached tree) was put into `scene`: sets the scene through the tree and, when
     /// the scene is loaded, runs the creation steps of its active components.

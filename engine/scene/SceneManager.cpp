@@ -1,8 +1,11 @@
 #include "engine/scene/SceneManager.h"
 
 #include "engine/Engine.h"
+#include "engine/log/CallbackGuard.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 
@@ -26,12 +29,8 @@ std::unique_ptr<Scene> SceneManager::Build(const std::string& name) {
         return nullptr;
     }
     auto scene = std::make_unique<Scene>(_engine, name, _nextLoadIndex++);
-    try {
-        it->second(*scene);
-    } catch (const std::exception& error) {
-        Log::Exception(error, fmt::format("building scene '{}'", name));
+    if (!CallbackGuard::Run([&] { return fmt::format("building scene '{}'", name); }, [&] { it->second(*scene); }))
         return nullptr;
-    }
     return scene;
 }
 

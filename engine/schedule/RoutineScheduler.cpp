@@ -1,6 +1,6 @@
 #include "engine/schedule/RoutineScheduler.h"
 
-#include "engine/log/Log.h"
+#include "engine/log/CallbackGuard.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -50,13 +50,7 @@ void RoutineScheduler::Drive(Entry& entry, std::int64_t frame) {
         }
         auto& promise = top.promise();
         if (promise.Error) {
-            try {
-                std::rethrow_exception(promise.Error);
-            } catch (const std::exception& error) {
-                Log::Exception(error, entry.IsTask ? "task" : "routine");
-            } catch (...) {
-                Log::UnknownException(entry.IsTask ? "task" : "routine");
-            }
+            CallbackGuard::LogStored(promise.Error, entry.IsTask ? "task" : "routine");
             Destroy(entry);
             break;
         }

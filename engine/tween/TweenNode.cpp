@@ -1,5 +1,6 @@
 #include "engine/tween/TweenNode.h"
 
+#include "engine/log/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

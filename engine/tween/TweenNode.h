@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/log/Log.h"
+#include "engine/log/CallbackGuard.h"
 #include "engine/scene/Weak.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
@@ -113,15 +113,7 @@ protected:
             _state = State::Killed;
             return false;
         }
-        try {
-            call();
-            return true;
-        } catch (const std::exception& error) {
-            Log::Exception(error, where);
-        } catch (...) {
-            Log::UnknownException(where);
-        }
-        return false;
+        return CallbackGuard::Run(where, std::forward<Call>(call));
     }
 
 private:

@@ -1,9 +1,11 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/Engine.h"
-#include "engine/log/Log.h"
+#include "engine/log/CallbackGuard.h"
+#include "engine/log/TypeName.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/IBeginDragHandler.h"
@@ -15,9 +17,10 @@
 #include "engine/ui/IPointerExitHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <tuple>
-#include <typeinfo>
 
 namespace engine {
 
@@ -43,13 +46,9 @@ template <class Handler, class Call> bool Send(GameObject* object, Call call) {
     for (Handler* handler : handlers) {
         auto* component = dynamic_cast<Component*>(handler);
         if (component && !CanReceive(*component)) continue; // an earlier handler turned it off
-        try {
-            call(*handler);
-        } catch (const std::exception& error) {
-            Log::Exception(error, fmt::format("pointer event of {} on '{}'", typeid(*handler).name(), object->Name()));
-        } catch (...) {
-            Log::UnknownException(fmt::format("pointer event on '{}'", object->Name()));
-        }
+        CallbackGuard::Run(
+            [&] { return fmt::format("pointer event of {} on '{}'", TypeName::OfObject(*handler), object->Name()); },
+            [&] { call(*handler); });
     }
     return !handlers.empty();
 }
@@ -74,27 +73,30 @@ bool Holds(const std::vector<Weak<GameObject>>& chain, GameObject* object) {
 } // namespace
 
 void EventSystem::RunPhase(FramePhase phase, Engine& engine) {
-    if (phase == FramePhase::Input) ProcessTouches(engine.GetInput().Touches());
+    if (phase != FramePhase::Input) return;
+    for (const TouchEvent& touch : engine.GetInput().PhaseTouches()) ProcessTouch(touch);
 }
 
 void EventSystem::ProcessTouches(const std::vector<TouchEvent>& touches) {
-    for (const TouchEvent& touch : touches) {
-        if (touch.Phase == TouchPhase::Began) {
-            Began(touch);
-            continue;
-        }
-        auto found = _pointers.find(touch.FingerId);
-        if (found == _pointers.end()) continue; // a finger that went down before we were listening
-        Pointer& pointer = found->second;
-        if (touch.Phase == TouchPhase::Moved || touch.Phase == TouchPhase::Stationary) {
-            Moved(pointer, touch);
-            continue;
-        }
-        pointer.Data.Delta = touch.Position - pointer.Data.Position;
-        pointer.Data.Position = touch.Position;
-        Released(pointer, touch.Phase == TouchPhase::Canceled);
-        _pointers.erase(touch.FingerId);
+    for (const TouchEvent& touch : touches) ProcessTouch(touch);
+}
+
+void EventSystem::ProcessTouch(const TouchEvent& touch) {
+    if (touch.Phase == TouchPhase::Began) {
+        Began(touch);
+        return;
     }
+    auto found = _pointers.find(touch.FingerId);
+    if (found == _pointers.end()) return; // a finger that went down before we were listening
+    Pointer& pointer = found->second;
+    if (touch.Phase == TouchPhase::Moved || touch.Phase == TouchPhase::Stationary) {
+        Moved(pointer, touch);
+        return;
+    }
+    pointer.Data.Delta = touch.Position - pointer.Data.Position;
+    pointer.Data.Position = touch.Position;
+    Released(pointer, touch.Phase == TouchPhase::Canceled);
+    _pointers.erase(touch.FingerId);
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {

@@ -44,7 +44,7 @@ class EventSystem final : public IFrameSystem {
 public:
     explicit EventSystem(Engine& engine) : _engine(engine) {}
 
-    /// In FramePhase::Input: processes Engine::GetInput().Touches().
+    /// In FramePhase::Input: processes Engine::GetInput().PhaseTouches().
     void RunPhase(FramePhase phase, Engine& engine) override;
     /// Processes touches in order (what the Input phase does).
     void ProcessTouches(const std::vector<TouchEvent>& touches);
@@ -72,6 +72,7 @@ private:
         bool OverUI = false;
     };
 
+    void ProcessTouch(const TouchEvent& touch);
     void Began(const TouchEvent& touch);
     void Moved(Pointer& pointer, const TouchEvent& touch);
     void Released(Pointer& pointer, bool canceled);

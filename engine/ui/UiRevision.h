@@ -6,7 +6,7 @@ namespace engine {
 
 /// A number that changes whenever a component the canvases look up (a canvas, a rect transform, a
 /// graphic, a canvas group, a layout group or a scroll view) is made or destroyed anywhere, so that
-/// lookups kept from one frame to the next know when to look again. Main thread only.
+/// lookups kept from one frame to the next know when to look again.
 class UiRevision {
 public:
     static std::uint64_t Current() { return _current; }

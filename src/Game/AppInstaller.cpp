@@ -16,6 +16,7 @@
 #include "GameSettings.h"
 
 #include "engine/Engine.h"
+#include "engine/log/CallbackGuard.h"
 #include "engine/scene/GameObject.h"
 
 #include <stdexcept>
@@ -43,12 +44,7 @@ void AppInstaller::AutoInitialize(engine::Engine& engine) {
     });
     auto loan = DI::GameObjectContainer::TempSetContainer(root, true);
     engine::GameObject* app = nullptr;
-    try {
-        app = engine.Instantiate(AppInstallerPath);
-    } catch (...) {
-        loan->Dispose();
-        throw;
-    }
+    engine::CallbackGuard::Run("instantiating the app installer", [&] { app = engine.Instantiate(AppInstallerPath); });
     loan->Dispose();
     if (!app) throw std::runtime_error(std::string("Could not instantiate ") + AppInstallerPath);
     engine.DontDestroyOnLoad(*app);

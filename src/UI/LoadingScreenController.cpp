@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/schedule/Wait.h"
+#include "engine/tween/TweenScheduler.h"
 #include "engine/ui/CanvasGroup.h"
 
 #include <algorithm>
@@ -54,8 +55,8 @@ engine::Tween LoadingScreenController::HideLoadingScreen() {
 engine::Tween LoadingScreenController::Fade(float from, float to) {
     _fade.Kill();
     _fadeValue = from;
-    _fade = GetEngine()
-                ->Tweens()
+    _fade = EngineRef()
+                .Tweens()
                 .Number(from, to, FadeSeconds,
                         [this](float value) {
                             _fadeValue = value;

@@ -10,7 +10,7 @@
 #include "engine/storage/PreferenceStore.h"
 
 void SceneNavigatorCustomButtonTutorialUI::OnCreate() {
-    const engine::PreferenceStore* preferences = GetEngine()->Preferences();
+    const engine::PreferenceStore* preferences = EngineRef().Preferences();
     _isTutorialFinished = preferences && preferences->HasKey(TutorialDoneKey);
     if (auto* button = GetGameObject().GetComponent<IButtonClick>())
         button->OnClick().Subscribe(*this, [this] { OnClick(); });
@@ -20,6 +20,6 @@ void SceneNavigatorCustomButtonTutorialUI::OnCreate() {
 void SceneNavigatorCustomButtonTutorialUI::OnClick() {
     Room* room = _isTutorialFinished ? _room : _roomTutorial;
     if (!room) return;
-    if (RoomManager* manager = RoomManagerLoader::GetRoomManager(*GetEngine()))
-        GetEngine()->StartTask(manager->LoadRoom(room, true), nullptr);
+    if (RoomManager* manager = RoomManagerLoader::GetRoomManager(EngineRef()))
+        EngineRef().StartTask(manager->LoadRoom(room, true), nullptr);
 }

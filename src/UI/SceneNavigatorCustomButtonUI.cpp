@@ -16,6 +16,6 @@ void SceneNavigatorCustomButtonUI::OnCreate() {
 
 void SceneNavigatorCustomButtonUI::OnClick() {
     if (!_room) return;
-    if (RoomManager* manager = RoomManagerLoader::GetRoomManager(*GetEngine()))
-        GetEngine()->StartTask(manager->LoadRoom(_room, true), nullptr);
+    if (RoomManager* manager = RoomManagerLoader::GetRoomManager(EngineRef()))
+        EngineRef().StartTask(manager->LoadRoom(_room, true), nullptr);
 }

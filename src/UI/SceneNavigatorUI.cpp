@@ -19,6 +19,6 @@ void SceneNavigatorUI::OnCreate() {
 
 void SceneNavigatorUI::OnClick() {
     if (!_room) return;
-    if (RoomManager* manager = RoomManagerLoader::GetRoomManager(*GetEngine()))
-        GetEngine()->StartTask(manager->LoadRoom(_room, true), nullptr);
+    if (RoomManager* manager = RoomManagerLoader::GetRoomManager(EngineRef()))
+        EngineRef().StartTask(manager->LoadRoom(_room, true), nullptr);
 }

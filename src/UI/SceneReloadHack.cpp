@@ -19,6 +19,6 @@ void SceneReloadHack::OnCreate() {
 
 void SceneReloadHack::OnClick() {
     if (!_room) return;
-    if (RoomManager* manager = RoomManagerLoader::GetRoomManager(*GetEngine()))
-        GetEngine()->StartTask(manager->ReloadRoom(_room, true), nullptr);
+    if (RoomManager* manager = RoomManagerLoader::GetRoomManager(EngineRef()))
+        EngineRef().StartTask(manager->ReloadRoom(_room, true), nullptr);
 }

@@ -11,7 +11,7 @@ TestLoad::TestLoad() {
     RegisterMethod("LoadRoom", [this] { LoadRoom(); });
 }
 
-void TestLoad::OnCreate() { _roomManager = RoomManagerLoader::GetRoomManager(*GetEngine()); }
+void TestLoad::OnCreate() { _roomManager = RoomManagerLoader::GetRoomManager(EngineRef()); }
 
 void TestLoad::LoadRoom() {
     auto rooms = _roomManager ? _roomManager->GetRooms(RoomType::Game) : std::vector<Room*>();
@@ -19,5 +19,5 @@ void TestLoad::LoadRoom() {
         engine::Log::Error("Room : there is no Game room to load!");
         return;
     }
-    GetEngine()->StartTask(_roomManager->LoadRoom(rooms.front(), true), nullptr);
+    EngineRef().StartTask(_roomManager->LoadRoom(rooms.front(), true), nullptr);
 }

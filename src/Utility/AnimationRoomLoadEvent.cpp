@@ -16,8 +16,8 @@ void AnimationRoomLoadEvent::OnStart() {
 }
 
 void AnimationRoomLoadEvent::LoadRoom() {
-    const engine::PreferenceStore* preferences = GetEngine()->Preferences();
+    const engine::PreferenceStore* preferences = EngineRef().Preferences();
     const bool tutorialDone = preferences && preferences->HasKey(SceneNavigatorCustomButtonTutorialUI::TutorialDoneKey);
-    if (RoomManager* manager = RoomManagerLoader::GetRoomManager(*GetEngine()))
-        GetEngine()->StartTask(manager->LoadRoom(tutorialDone ? _roomMenu : _roomTutorial, true), nullptr);
+    if (RoomManager* manager = RoomManagerLoader::GetRoomManager(EngineRef()))
+        EngineRef().StartTask(manager->LoadRoom(tutorialDone ? _roomMenu : _roomTutorial, true), nullptr);
 }

@@ -10,7 +10,11 @@
 
 #include "engine/Engine.h"
 #include "engine/TempFolder.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/schedule/DateTime.h"
+#include "engine/storage/AssetCache.h"
 #include "engine/storage/DataFolder.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 
 #include "engine/log/LogCapture.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>

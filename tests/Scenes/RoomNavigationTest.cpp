@@ -2,6 +2,7 @@
 
 #include "engine/log/LogCapture.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 

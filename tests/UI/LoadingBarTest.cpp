@@ -1,7 +1,9 @@
 #include "UI/LoadingBar.h"
 
 #include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 

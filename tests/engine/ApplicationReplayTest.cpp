@@ -2,8 +2,10 @@
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/math/Random.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,9 @@ public:
 
 protected:
     void Update() override {
-        Touches.push_back(GetEngine()->GetInput().Touches());
-        Screens.push_back(GetEngine()->GetScreen());
-        if (static_cast<int>(Touches.size()) == QuitOnUpdate) GetEngine()->Quit();
+        Touches.push_back(EngineRef().GetInput().Touches());
+        Screens.push_back(EngineRef().GetScreen());
+        if (static_cast<int>(Touches.size()) == QuitOnUpdate) EngineRef().Quit();
     }
     void OnFocusChanged(bool hasFocus) override { Focus.push_back(hasFocus); }
 };

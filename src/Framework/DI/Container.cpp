@@ -1,6 +1,8 @@
 #include "Framework/DI/Container.h"
 
-#include "engine/log/Log.h"
+#include "engine/log/CallbackGuard.h"
+
+#include <fmt/format.h>
 
 #include <stdexcept>
 
@@ -54,13 +56,8 @@ void Container::Dispose() {
     auto disposables = std::move(_disposables);
     _disposables.clear();
     for (const auto& disposable : disposables) {
-        try {
-            disposable->Dispose();
-        } catch (const std::exception& error) {
-            engine::Log::Exception(error, fmt::format("Dispose of container {}", _name));
-        } catch (...) {
-            engine::Log::UnknownException(fmt::format("Dispose of container {}", _name));
-        }
+        engine::CallbackGuard::Run([&] { return fmt::format("Dispose of container {}", _name); },
+                                   [&] { disposable->Dispose(); });
     }
 }
 

@@ -1,6 +1,6 @@
 #include "Framework/DI/DisposableCollection.h"
 
-#include "engine/log/Log.h"
+#include "engine/log/CallbackGuard.h"
 
 #include <stdexcept>
 
@@ -15,13 +15,7 @@ void DisposableCollection::Dispose() {
     while (!_stack.empty()) {
         std::shared_ptr<engine::IDisposable> top = std::move(_stack.back());
         _stack.pop_back();
-        try {
-            top->Dispose();
-        } catch (const std::exception& error) {
-            engine::Log::Exception(error, "Dispose of a container registration");
-        } catch (...) {
-            engine::Log::UnknownException("Dispose of a container registration");
-        }
+        engine::CallbackGuard::Run("Dispose of a container registration", [&] { top->Dispose(); });
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Framework/DI/IInstaller.h"
 #include "Framework/DI/VantorInjectUtils.h"
 
+#include "engine/log/CallbackGuard.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 
@@ -27,11 +28,8 @@ void GameObjectContainer::OnCreate() {
     for (auto& component : GetGameObject().Components()) {
         auto* installer = dynamic_cast<IInstaller*>(component.get());
         if (!installer) continue;
-        try {
-            installer->Install(builder);
-        } catch (const std::exception& error) {
-            engine::Log::Exception(error, "Install on '" + GetGameObject().Name() + "'");
-        }
+        engine::CallbackGuard::Run([&] { return "Install on '" + GetGameObject().Name() + "'"; },
+                                   [&] { installer->Install(builder); });
     }
     if (_owner) {
         _container = _owner;
@@ -46,11 +44,8 @@ void GameObjectContainer::OnCreate() {
     for (auto& component : GetGameObject().Components()) {
         auto* injectable = dynamic_cast<IInjectable*>(component.get());
         if (!injectable) continue;
-        try {
-            injectable->Inject(*_container);
-        } catch (const std::exception& error) {
-            engine::Log::Exception(error, "Inject on '" + GetGameObject().Name() + "'");
-        }
+        engine::CallbackGuard::Run([&] { return "Inject on '" + GetGameObject().Name() + "'"; },
+                                   [&] { injectable->Inject(*_container); });
     }
     engine::Log::Info("Container " + _container->Name() + " initialized");
 }

@@ -8,7 +8,7 @@
 #include "Framework/DI/VantorInjectUtils.h"
 #include "Framework/SceneExtensions.h"
 
-#include "engine/log/Log.h"
+#include "engine/log/CallbackGuard.h"
 #include "engine/scene/Scene.h"
 
 namespace DI {
@@ -32,11 +32,8 @@ void SceneContainer::OnCreate() {
     engine::Scene& scene = *GetScene();
     ContainerBuilder builder;
     for (IInstaller* installer : SceneExtensions::GetComponents<IInstaller>(scene)) {
-        try {
-            installer->Install(builder);
-        } catch (const std::exception& error) {
-            engine::Log::Exception(error, "Install in scene '" + scene.Name() + "'");
-        }
+        engine::CallbackGuard::Run([&] { return "Install in scene '" + scene.Name() + "'"; },
+                                   [&] { installer->Install(builder); });
     }
     if (_owner) {
         _container = _owner;
@@ -49,11 +46,8 @@ void SceneContainer::OnCreate() {
     builder.Build(*_container);
     VantorInjectUtils::InjectScene(*_container, scene);
     for (IInjectable* injectable : SceneExtensions::GetComponents<IInjectable>(scene)) {
-        try {
-            injectable->Inject(*_container);
-        } catch (const std::exception& error) {
-            engine::Log::Exception(error, "Inject in scene '" + scene.Name() + "'");
-        }
+        engine::CallbackGuard::Run([&] { return "Inject in scene '" + scene.Name() + "'"; },
+                                   [&] { injectable->Inject(*_container); });
     }
 }
 

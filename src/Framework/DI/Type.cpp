@@ -1,9 +1,9 @@
 #include "Framework/DI/Type.h"
 
+#include "engine/log/TypeName.h"
+
 #include <fmt/format.h>
 
-#include <cstdlib>
-#include <cxxabi.h>
 #include <stdexcept>
 
 namespace DI {
@@ -46,14 +46,7 @@ std::string Type::RuntimeClassName(void* address) const {
     return _record->RuntimeClassName(address);
 }
 
-std::string Type::NameOf(const std::type_info& info) {
-    int status = 0;
-    char* readable = abi::__cxa_demangle(info.name(), nullptr, nullptr, &status);
-    if (status != 0 || !readable) return info.name();
-    std::string name(readable);
-    std::free(readable);
-    return name;
-}
+std::string Type::NameOf(const std::type_info& info) { return engine::TypeName::Of(info); }
 
 bool operator==(const Type& a, const Type& b) {
     if (a._record == b._record) return true;

@@ -3,7 +3,7 @@
 #include "Framework/DI/InjectableClass.h"
 #include "Framework/DI/InjectorUtils.h"
 
-#include "engine/log/Log.h"
+#include "engine/log/CallbackGuard.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -54,12 +54,9 @@ void VantorInjectUtils::InjectRoot(Container& container, engine::GameObject& obj
             return true;
         });
         for (engine::Component* c : _buffer) {
-            try {
-                InjectorUtils::Inject(container, *c);
-            } catch (const std::exception& error) {
-                engine::Log::Exception(error,
-                                       fmt::format("injecting {} on '{}'", type.Name(), c->GetGameObject().Name()));
-            }
+            engine::CallbackGuard::Run(
+                [&] { return fmt::format("injecting {} on '{}'", type.Name(), c->GetGameObject().Name()); },
+                [&] { InjectorUtils::Inject(container, *c); });
         }
         _buffer.clear();
     }

@@ -64,7 +64,7 @@ void IdleSystem::OnHeroCategoryPurchased() {
 }
 
 void IdleSystem::Stamp() {
-    SavedDateTime = StampText::Write(GetEngine()->GetClock().Now());
+    SavedDateTime = StampText::Write(EngineRef().GetClock().Now());
     _saveTime = static_cast<float>(GetTime().TimeSinceStart);
 }
 

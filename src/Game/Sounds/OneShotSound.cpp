@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 
 void OneShotSound::OnCreate() {
     RegisterMethod("DestroyMe", [this] { DestroyMe(); });
@@ -23,4 +24,4 @@ void OneShotSound::Setup(const engine::AudioClip* clip, float volume) {
     Invoke("DestroyMe", clip->Length());
 }
 
-void OneShotSound::DestroyMe() { GetEngine()->Destroy(GetGameObject()); }
+void OneShotSound::DestroyMe() { EngineRef().Destroy(GetGameObject()); }

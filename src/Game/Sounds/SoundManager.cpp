@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 
 #include <limits>
 
@@ -13,7 +14,7 @@ bool SoundManager::_skipLogged = false;
 void SoundManager::OnCreate() {
     SoundManager* live = _instance.Get();
     if (live && live != this && !live->IsDestroyed()) {
-        GetEngine()->Destroy(GetGameObject());
+        EngineRef().Destroy(GetGameObject());
         return;
     }
     _instance = GetWeakAs<SoundManager>();
@@ -24,10 +25,10 @@ void SoundManager::PlayOneShotSound(const engine::AudioClip* clip, float volume,
     SoundManager* manager = Instance();
     if (!manager || manager->IsDestroyed()) return SkipSound("there is no sound manager");
     if (!clip) return SkipSound("the sound has no clip");
-    engine::GameObject* sound = manager->GetEngine()->Instantiate(manager->OneShotSoundPrefab, parent);
+    engine::GameObject* sound = manager->EngineRef().Instantiate(manager->OneShotSoundPrefab, parent);
     OneShotSound* oneShot = sound ? sound->GetComponent<OneShotSound>() : nullptr;
     if (!oneShot) {
-        if (sound) manager->GetEngine()->Destroy(*sound);
+        if (sound) manager->EngineRef().Destroy(*sound);
         return SkipSound("the one-shot template has no OneShotSound");
     }
     oneShot->Setup(clip, volume);

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/math/Saturating.h"
+#include "engine/storage/AssetCache.h"
 
 TowerUgrades::TowerUgrades() = default;
 TowerUgrades::~TowerUgrades() = default;

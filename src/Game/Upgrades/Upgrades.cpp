@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/math/Saturating.h"
+#include "engine/storage/AssetCache.h"
 
 #include <algorithm>
 #include <stdexcept>

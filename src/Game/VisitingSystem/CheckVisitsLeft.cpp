@@ -3,6 +3,7 @@
 #include "Game/VisitingSystem/VisitingSavedData.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/schedule/Clock.h"
 
 void CheckVisitsLeft::Initialize(VisitingSavedData& visitingSavedData) { _visitingSavedData = &visitingSavedData; }
 
@@ -11,5 +12,5 @@ void CheckVisitsLeft::OnStart() {
         engine::Log::Error("CheckVisitsLeft has no VisitingSavedData; the daily check is skipped");
         return;
     }
-    _visitingSavedData->UpdateVisitsLeft(GetEngine()->GetClock().Now());
+    _visitingSavedData->UpdateVisitsLeft(EngineRef().GetClock().Now());
 }

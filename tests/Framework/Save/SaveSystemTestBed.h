@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/TempFolder.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 

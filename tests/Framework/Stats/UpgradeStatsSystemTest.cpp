@@ -5,6 +5,9 @@
 #include "Framework/Stats/UpgradeableStat.h"
 #include "engine/Engine.h"
 #include "engine/log/LogCapture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 

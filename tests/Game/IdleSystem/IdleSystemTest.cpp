@@ -4,6 +4,7 @@
 #include "Game/ProgressTestBed.h"
 #include "Game/Upgrades/Upgrades.h"
 #include "engine/log/LogCapture.h"
+#include "engine/schedule/Clock.h"
 #include "engine/schedule/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>

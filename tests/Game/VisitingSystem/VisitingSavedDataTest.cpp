@@ -4,6 +4,7 @@
 #include "Game/ProgressTestBed.h"
 #include "Game/VisitingSystem/CheckVisitsLeft.h"
 #include "engine/log/LogCapture.h"
+#include "engine/schedule/Clock.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "engine/TempFolder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 

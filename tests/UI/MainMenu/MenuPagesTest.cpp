@@ -10,6 +10,8 @@
 #include "engine/log/LogCapture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/AssetCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 

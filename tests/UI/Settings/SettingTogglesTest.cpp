@@ -10,6 +10,7 @@
 #include "engine/log/LogCapture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Toggle.h"
 
 #include <gmock/gmock.h>

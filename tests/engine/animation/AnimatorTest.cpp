@@ -5,7 +5,9 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/MethodRecorder.h"
 #include "engine/log/LogCapture.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/AssetCache.h"
 
 #include <gmock/gmock.h>

@@ -8,7 +8,9 @@
 #include "engine/render/Renderer2D.h"
 #include "engine/render/ScratchFolder.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 

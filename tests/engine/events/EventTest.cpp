@@ -3,6 +3,7 @@
 #include "engine/events/ObservableValue.h"
 #include "engine/log/LogCapture.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

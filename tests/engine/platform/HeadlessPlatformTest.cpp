@@ -44,11 +44,13 @@ TEST(HeadlessPlatform, ReportsOnlyRealFocusChangesAndFollowsThemOnPoll) {
     platform.InjectFocus(false);
     platform.InjectFocus(false);
     EXPECT_TRUE(platform.HasFocus()) << "nothing is delivered before the poll";
-    EXPECT_EQ(platform.PollEvents().FocusChanges, (std::vector<bool>{false}));
+    EXPECT_EQ(platform.PollEvents().FocusChanges, (std::vector<FocusChange>{{false, 0}}));
     EXPECT_FALSE(platform.HasFocus());
     platform.InjectFocus(true);
+    platform.InjectTouch(0, TouchPhase::Began, {1, 2});
     platform.InjectFocus(false);
-    EXPECT_EQ(platform.PollEvents().FocusChanges, (std::vector<bool>{true, false}));
+    EXPECT_EQ(platform.PollEvents().FocusChanges, (std::vector<FocusChange>{{true, 0}, {false, 1}}))
+        << "each change is placed among the touches";
     EXPECT_FALSE(platform.HasFocus());
 }
 

@@ -162,7 +162,9 @@ TEST_F(SdlPlatformTest, LosingFocusCancelsFingersAndIsReportedOnce) {
     inject.Focus(start);
     inject.Focus(false);
     PlatformEvents events = platform->PollEvents();
-    std::vector<bool> expected = start ? std::vector<bool>{false, true, false} : std::vector<bool>{true, false};
+    // Losing focus cancels both fingers first, so that change comes after all four touches.
+    auto expected = start ? std::vector<FocusChange>{{false, 4}, {true, 4}, {false, 4}}
+                          : std::vector<FocusChange>{{true, 2}, {false, 4}};
     EXPECT_EQ(events.FocusChanges, expected);
     EXPECT_FALSE(platform->HasFocus());
     ASSERT_EQ(events.Touches.size(), 4u);

@@ -1,6 +1,8 @@
 #include "engine/render/Camera.h"
 #include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 

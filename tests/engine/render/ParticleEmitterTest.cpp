@@ -1,3 +1,4 @@
+#include "engine/math/Random.h"
 #include "engine/render/PixelAssertions.h"
 #include "engine/render/RenderTestBed.h"
 

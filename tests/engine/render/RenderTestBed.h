@@ -8,6 +8,7 @@
 #include "engine/render/Renderer2D.h"
 #include "engine/render/ScratchFolder.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 

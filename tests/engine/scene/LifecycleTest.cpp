@@ -2,7 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/log/LogCapture.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -203,7 +205,7 @@ TEST_F(LifecycleTest, WhatADestroyHookAddsToAnUnloadingSceneIsDestroyedWithIt) {
 TEST_F(LifecycleTest, KeepingAnObjectDuringUpdateSkipsNoOtherComponent) {
     engine.Scenes().Register("S", [&](Scene& s) {
         auto& keeper = s.CreateRoot("keeper").AddComponent<HookRecorder>(journal, "keeper");
-        keeper.OnUpdateAction = [&] { keeper.GetEngine()->DontDestroyOnLoad(keeper.GetGameObject()); };
+        keeper.OnUpdateAction = [&] { keeper.EngineRef().DontDestroyOnLoad(keeper.GetGameObject()); };
         s.CreateRoot("next").AddComponent<HookRecorder>(journal, "next");
     });
     engine.Scenes().LoadScene("S");

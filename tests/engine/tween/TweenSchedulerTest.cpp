@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/log/LogCapture.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenScheduler.h"
 

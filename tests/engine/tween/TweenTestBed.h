@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenScheduler.h"
 
 #include <gtest/gtest.h>

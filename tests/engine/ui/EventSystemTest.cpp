@@ -250,6 +250,32 @@ TEST_F(EventSystemTest, TouchesFedToTheEngineAreDeliveredInItsInputPhase) {
     EXPECT_THAT(journal, ElementsAre("a:enter", "a:down", "a:up", "a:click", "a:exit"));
 }
 
+// Notes focus changes and updates in the same journal as the pointer events.
+class FocusRecorder : public Component {
+public:
+    explicit FocusRecorder(Journal& journal) : _journal(journal) {}
+
+protected:
+    void OnFocusChanged(bool hasFocus) override { _journal.push_back(hasFocus ? "focus gained" : "focus lost"); }
+    void Update() override { _journal.push_back("update"); }
+
+private:
+    Journal& _journal;
+};
+
+TEST_F(EventSystemTest, AFocusChangeAmongTheTouchesArrivesBetweenThemInTheInputPhase) {
+    Recorded(Target(*canvasObject, "a", {100, 100}, {0, 0}));
+    canvasObject->AddComponent<FocusRecorder>(journal);
+    engine.Frame(1.0 / 60); // the recorder starts
+    journal.clear();
+    engine.GetInput().SetFrameTouches({{0, TouchPhase::Began, Centre}, {0, TouchPhase::Ended, Centre}});
+    engine.GetInput().SetFrameFocusChanges({{false, 1}, {true, 2}});
+    engine.Frame(1.0 / 60);
+    EXPECT_THAT(journal,
+                ElementsAre("a:enter", "a:down", "focus lost", "a:up", "a:click", "a:exit", "focus gained", "update"));
+    EXPECT_TRUE(engine.HasFocus());
+}
+
 } // namespace
 
 namespace {
@@ -257,7 +283,7 @@ namespace {
 // Destroys its own object when clicked, as a close button does with its panel.
 class SelfDestroyer : public Component, public IPointerClickHandler {
 public:
-    void OnPointerClick(const PointerEventData&) override { GetEngine()->Destroy(GetGameObject()); }
+    void OnPointerClick(const PointerEventData&) override { EngineRef().Destroy(GetGameObject()); }
 };
 
 TEST_F(EventSystemTest, AnObjectDestroyedByItsClickGetsNoFurtherEventsFromThatTap) {

@@ -1,5 +1,6 @@
 #include "engine/ui/UiTweens.h"
 #include "engine/log/LogCapture.h"
+#include "engine/tween/TweenScheduler.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
