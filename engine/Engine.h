@@ -2,8 +2,8 @@
 
 #include "engine/FramePhase.h"
 #include "engine/events/Event.h"
+#include "engine/math/Screen.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/Screen.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/Weak.h"
 #include "engine/schedule/Routine.h"

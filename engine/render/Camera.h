@@ -2,8 +2,8 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Screen.h"
 #include "engine/math/Vector2.h"
-#include "engine/platform/Screen.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/Screen.h"
+#include "engine/math/Screen.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/math/Screen.h"
 #include "engine/math/Vector2.h"
-#include "engine/platform/Screen.h"
 #include "engine/ui/ScreenQuad.h"
 
 #include <optional>
