@@ -1,5 +1,6 @@
 #include "RegisterGame.h"
 
+#include "Data/GameSkinData.h"
 #include "Data/Tags/Menu/MenuPageTag.h"
 #include "Data/UpgradeCatalog.h"
 #include "Framework/DI/InjectableClass.h"
@@ -9,6 +10,9 @@
 #include "Framework/Stats/UpgradeStatsSystem.h"
 #include "Framework/Stats/UpgradeTag.h"
 #include "Game/AppInstaller.h"
+#include "Game/Grid/NightCollection.h"
+#include "Game/Grid/NightData.h"
+#include "Game/Grid/WaveData.h"
 #include "Game/IdleSystem/IdleSystem.h"
 #include "Game/InventorySystem.h"
 #include "Game/Upgrades/PermanentUpgradeCategoryHolder.h"
@@ -76,6 +80,10 @@ void RegisterAssetTypes(engine::AssetCache& assets) {
     assets.RegisterType<Room>("Room");
     assets.RegisterType<RoomManager>(RoomManagerLoader::AssetFolder);
     assets.RegisterType<MenuPageTag>("MenuPageTag");
+    assets.RegisterType<NightCollection>("NightCollection");
+    assets.RegisterType<NightData>("NightData");
+    assets.RegisterType<WaveData>("WaveData");
+    assets.RegisterType<GameSkinData>("GameSkinData");
 }
 
 void RegisterRoomScenes(engine::Engine& engine) {
