@@ -5,6 +5,7 @@
 #include "RegisterGame.h"
 #include "engine/Engine.h"
 #include "engine/log/LogCapture.h"
+#include "engine/storage/AssetCache.h"
 
 #include <gtest/gtest.h>
 
