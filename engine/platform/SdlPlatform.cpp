@@ -138,13 +138,35 @@ void SdlPlatform::SetWindowSize(PixelSize size) { SDL_SetWindowSize(_window, siz
 
 Rect SdlPlatform::FrameArea() const { return Letterbox(ScreenSize(), WindowSize()); }
 
+bool SdlPlatform::NeedsRepaint(std::uint8_t windowEvent) {
+    switch (windowEvent) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return true;
+    default: return false;
+    }
+}
+
 void SdlPlatform::Present() {
     // The renderer's output is the window only while the frame is not its target; asked before,
     // it would answer with the frame's own size, and the picture would stay unscaled in a corner.
     _renderer->ReleaseFrame();
     PixelSize output;
     SDL_GetRendererOutputSize(SDL_GetRenderer(_window), &output.width, &output.height);
-    _renderer->PresentFrame(Letterbox(ScreenSize(), output));
+    const Rect area = Letterbox(ScreenSize(), output);
+    _renderer->WantFrame();
+    // The window keeps what it was last given; scaling the same picture into it again each frame
+    // was most of an idle frame's cost. A window the system asks to repaint is given it again.
+    if (_windowNeedsPaint || _renderer->PixelRevision() != _presentedRevision || area != _presentedArea) {
+        _renderer->PresentFrame(area);
+        _presentedRevision = _renderer->PixelRevision();
+        _presentedArea = area;
+        _windowNeedsPaint = false;
+        ++_presents;
+    }
     auto presented = FramePacer::Clock::now();
     _pacer.Wait();
     auto shown = FramePacer::Clock::now();
@@ -167,6 +189,7 @@ void SdlPlatform::Translate(const SDL_Event& event, PlatformEvents& events) {
         if (event.window.windowID != _windowId) break;
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true, events);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false, events);
+        if (NeedsRepaint(event.window.event)) _windowNeedsPaint = true;
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

@@ -47,6 +47,8 @@ public:
     /// What the window shows now, in window pixels: the last frame presented, scaled, with its bars.
     /// Empty (and the reason in the log) when SDL cannot give it.
     Image ReadWindow() const;
+    /// How many times a frame was given to the window; an unchanged frame is not given again.
+    std::uint64_t WindowPresents() const { return _presents; }
     /// Asks the desktop for a window of `size`, as a user's drag would; the new size shows from the
     /// PollEvents that hears the desktop's answer.
     void SetWindowSize(PixelSize size);
@@ -64,6 +66,7 @@ private:
     void TranslateMouse(const SDL_Event& event, PlatformEvents& events);
     void TranslateFinger(const SDL_Event& event, PlatformEvents& events);
     void SetFocus(bool focused, PlatformEvents& events);
+    static bool NeedsRepaint(std::uint8_t windowEvent);
     Vector2 WindowToScreen(Vector2 windowPoint) const;
     void Close();
 
@@ -77,6 +80,10 @@ private:
     FramePacer _pacer{FramePacer::FallbackRefreshRate};
     FrameStatistics _statistics;
     FramePacer::Clock::time_point _lastShown = FramePacer::Clock::now();
+    bool _windowNeedsPaint = true;
+    std::uint64_t _presentedRevision = 0;
+    Rect _presentedArea;
+    std::uint64_t _presents = 0;
 };
 
 } // namespace engine

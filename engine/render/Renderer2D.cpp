@@ -140,6 +140,7 @@ Renderer2D::~Renderer2D() {
 }
 
 void Renderer2D::CreateFrame(PixelSize size) {
+    ++_pixelRevision;
     size = {std::max(size.width, 1), std::max(size.height, 1)};
     SDL_SetRenderTarget(_renderer, nullptr);
     _frame.reset();
@@ -181,10 +182,14 @@ void Renderer2D::WantFrame() {
     _lastWaiting = false;
     Replay(_last);
     ++_drawnFrames;
+    ++_pixelRevision;
 }
 
 bool Renderer2D::Record(const DrawCommand& command) {
-    if (!_recording) return false;
+    if (!_recording) {
+        ++_pixelRevision; // drawn now, into the pixels
+        return false;
+    }
     _recorded.Add(command);
     return true;
 }

@@ -60,6 +60,9 @@ public:
     void WantFrame();
     /// How many frames' draw lists have been drawn into the pixels.
     std::uint64_t DrawnFrames() const { return _drawnFrames; }
+    /// Changes whenever the frame's pixels may have changed (a frame drawn, or drawing outside a
+    /// frame), so a window can leave alone a picture it already shows.
+    std::uint64_t PixelRevision() const { return _pixelRevision; }
 
     /// Fills the whole frame, ignoring clip rectangles.
     void Clear(Color color);
@@ -164,6 +167,7 @@ private:
     bool _lastMatchesPixels = false;
     bool _lastWaiting = false;
     std::uint64_t _drawnFrames = 0;
+    std::uint64_t _pixelRevision = 0;
 };
 
 } // namespace engine

@@ -111,6 +111,30 @@ TEST_F(SdlPlatformTest, PresentsWithoutLoadingAGraphicsDriver) {
     EXPECT_EQ(LoadedGraphicsDrivers(), std::vector<std::string>{});
 }
 
+TEST_F(SdlPlatformTest, AnUnchangedFrameIsNotGivenToTheWindowAgainAndAChangedOneIs) {
+    Renderer2D& renderer = platform->Renderer();
+    auto drawFrame = [&](Color color) {
+        renderer.BeginFrame();
+        renderer.Clear(color);
+        renderer.EndFrame();
+        platform->Present();
+    };
+    drawFrame(Color::FromHex(0x141833));
+    const std::uint64_t afterFirst = platform->WindowPresents();
+    drawFrame(Color::FromHex(0x141833));
+    EXPECT_EQ(platform->WindowPresents(), afterFirst) << "the same picture was scaled into the window again";
+
+    drawFrame(Color::FromHex(0xE85D75));
+    EXPECT_EQ(platform->WindowPresents(), afterFirst + 1);
+    Image window = platform->ReadWindow();
+    ASSERT_FALSE(window.IsEmpty());
+    Rect area = platform->FrameArea();
+    Pixel middle = window.At(static_cast<int>(area.x + area.width / 2), static_cast<int>(area.y + area.height / 2));
+    EXPECT_EQ(middle.r, 0xE8);
+    EXPECT_EQ(middle.g, 0x5D);
+    EXPECT_EQ(middle.b, 0x75);
+}
+
 TEST_F(SdlPlatformTest, TheLeftButtonIsOneFingerInFramePixels) {
     SdlEventInjector inject(*platform);
     inject.MousePress(InWindow({360, 640}));
