@@ -1,6 +1,7 @@
 #include "engine/render/Renderer2D.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/RotatedTextureCache.h"
 #include "engine/render/ShapeCache.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextLayoutCache.h"
@@ -128,10 +129,12 @@ Renderer2D::Renderer2D(SDL_Renderer* renderer, PixelSize frameSize)
     }
     _shapes = std::make_unique<ShapeCache>(*this);
     _texts = std::make_unique<TextTextureCache>(*this);
+    _turned = std::make_unique<RotatedTextureCache>(_renderer, _alive);
     _layouts = std::make_unique<TextLayoutCache>();
 }
 
 Renderer2D::~Renderer2D() {
+    _turned.reset();
     _texts.reset();
     _shapes.reset();
     _frame.reset();
@@ -180,6 +183,7 @@ void Renderer2D::WantFrame() {
     if (!_lastWaiting) return;
     _lastWaiting = false;
     Replay(_last);
+    _turned->EndFrame();
     ++_drawnFrames;
 }
 
@@ -458,29 +462,55 @@ void Renderer2D::DrawTexture(const Texture& texture, const Rect& destination, co
 }
 
 void Renderer2D::DrawTextureNow(const Texture& texture, const Rect& destination, const TextureDrawOptions& options) {
-    SetTint(texture, options.Tint);
-    SDL_FRect dst = ToSdl(destination);
-    if (options.RotationDegrees == 0 && !options.FlipX && !options.FlipY) {
-        // An opaque picture drawn unfaded covers what is under it: copying gives the same pixels
-        // as blending, for far less.
-        const bool cover = texture.Opaque() && ToByte(options.Tint.a) == 255;
-        if (cover) SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_NONE);
-        // A texture as large as its place is copied pixel for pixel, which is far cheaper than a
-        // stretch and keeps its edges sharp.
-        if (texture.Size() == PixelSize{Round(destination.width), Round(destination.height)}) {
-            SDL_Rect whole{Round(destination.x), Round(destination.y), texture.Width(), texture.Height()};
-            SDL_RenderCopy(_renderer, texture.Handle(), nullptr, &whole);
-        } else {
-            SDL_RenderCopyF(_renderer, texture.Handle(), nullptr, &dst);
-        }
-        if (cover) SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_BLEND);
+    if (options.RotationDegrees != 0 || options.FlipX || options.FlipY) {
+        DrawTurnedNow(texture, destination, options);
         return;
     }
-    SDL_FPoint pivot{options.Pivot.x * destination.width, options.Pivot.y * destination.height};
-    int flip = (options.FlipX ? SDL_FLIP_HORIZONTAL : 0) | (options.FlipY ? SDL_FLIP_VERTICAL : 0);
-    // SDL turns clockwise on screen; the engine turns counter-clockwise.
-    SDL_RenderCopyExF(_renderer, texture.Handle(), nullptr, &dst, -options.RotationDegrees, &pivot,
-                      static_cast<SDL_RendererFlip>(flip));
+    SetTint(texture, options.Tint);
+    SDL_FRect dst = ToSdl(destination);
+    // An opaque picture drawn unfaded covers what is under it: copying gives the same pixels
+    // as blending, for far less.
+    const bool cover = texture.Opaque() && ToByte(options.Tint.a) == 255;
+    if (cover) SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_NONE);
+    // A texture as large as its place is copied pixel for pixel, which is far cheaper than a
+    // stretch and keeps its edges sharp.
+    if (texture.Size() == PixelSize{Round(destination.width), Round(destination.height)}) {
+        SDL_Rect whole{Round(destination.x), Round(destination.y), texture.Width(), texture.Height()};
+        SDL_RenderCopy(_renderer, texture.Handle(), nullptr, &whole);
+    } else {
+        SDL_RenderCopyF(_renderer, texture.Handle(), nullptr, &dst);
+    }
+    if (cover) SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_BLEND);
+}
+
+void Renderer2D::DrawTurnedNow(const Texture& texture, const Rect& destination, const TextureDrawOptions& options) {
+    const PixelSize size{Round(destination.width), Round(destination.height)};
+    if (size.width <= 0 || size.height <= 0) return;
+    // The middle goes where the exact angle takes it; only the picture's own turn is snapped.
+    const float radians = options.RotationDegrees * std::numbers::pi_v<float> / 180;
+    const float cos = std::cos(radians), sin = std::sin(radians);
+    const Vector2 pivot{destination.x + options.Pivot.x * destination.width,
+                        destination.y + options.Pivot.y * destination.height};
+    const Vector2 arm{destination.x + destination.width / 2 - pivot.x,
+                      destination.y + destination.height / 2 - pivot.y};
+    // Counter-clockwise as seen on screen, with y pointing down.
+    const Vector2 middle{pivot.x + arm.x * cos + arm.y * sin, pivot.y - arm.x * sin + arm.y * cos};
+    const int step = RotatedTextureCache::StepOf(size, options.RotationDegrees);
+    if (step == 0 && !options.FlipX && !options.FlipY) {
+        Rect moved{middle.x - destination.width / 2, middle.y - destination.height / 2, destination.width,
+                   destination.height};
+        DrawTextureNow(texture, moved, {.Tint = options.Tint});
+        return;
+    }
+    RotatedTextureCache::Turned turned = _turned->Get(texture, size, step, options.FlipX, options.FlipY);
+    if (turned.Rasterised) ApplyClip(); // drawing elsewhere dropped the frame's clip
+    const RotatedTextureCache::Part& shown = turned.Shown;
+    if (!turned.Drawn || shown.width <= 0 || shown.height <= 0) return;
+    SetTint(*turned.Drawn, options.Tint);
+    SDL_Rect source{shown.x, shown.y, shown.width, shown.height};
+    SDL_Rect place{Round(middle.x - turned.Middle.x) + shown.x, Round(middle.y - turned.Middle.y) + shown.y,
+                   shown.width, shown.height};
+    SDL_RenderCopy(_renderer, turned.Drawn->Handle(), &source, &place);
 }
 
 void Renderer2D::DrawTextureFilled(const Texture& texture, const Rect& destination, const ImageFill& fill, Color tint) {

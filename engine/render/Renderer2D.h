@@ -24,6 +24,7 @@ struct SDL_Surface;
 
 namespace engine {
 
+class RotatedTextureCache;
 class ShapeCache;
 class TextLayoutCache;
 class TextTextureCache;
@@ -133,6 +134,8 @@ private:
     void Replay(const DrawList& list);
     void ReplayCommand(const DrawList& list, const DrawCommand& command);
     void DrawTextureNow(const Texture& texture, const Rect& destination, const TextureDrawOptions& options);
+    /// Turned or mirrored: the picture turned once per angle step and then copied pixel for pixel.
+    void DrawTurnedNow(const Texture& texture, const Rect& destination, const TextureDrawOptions& options);
     void ApplyClip() const;
     /// Binds the frame and tells whether anything drawn now could show (false inside an empty clip).
     bool ReadyToDraw();
@@ -155,6 +158,7 @@ private:
     FontCache _fonts;
     std::unique_ptr<ShapeCache> _shapes;
     std::unique_ptr<TextTextureCache> _texts;
+    std::unique_ptr<RotatedTextureCache> _turned;
     std::unique_ptr<TextLayoutCache> _layouts;
     DrawList _recorded;
     DrawList _last;
