@@ -1,6 +1,7 @@
 #include "engine/render/Renderer2D.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/NotClearPart.h"
 #include "engine/render/RotatedTextureCache.h"
 #include "engine/render/ShapeCache.h"
 #include "engine/render/TextLayout.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstddef>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -55,6 +57,16 @@ bool HasFullAlphaEverywhere(SDL_Surface* surface) {
     }
     SDL_UnlockSurface(surface);
     return opaque;
+}
+
+/// Of a surface in the frame's format; nothing when it cannot be read.
+std::optional<PixelRect> NotClearPartOf(SDL_Surface* surface) {
+    if (surface->format->BytesPerPixel != 4 || surface->format->Amask == 0 || SDL_LockSurface(surface) != 0)
+        return std::nullopt;
+    PixelRect part = NotClearPart(static_cast<const std::uint32_t*>(surface->pixels), surface->pitch / 4, surface->w,
+                                  surface->h, surface->format->Amask);
+    SDL_UnlockSurface(surface);
+    return part;
 }
 
 Vector2 Perpendicular(Vector2 direction) { return {-direction.y, direction.x}; }
@@ -475,8 +487,7 @@ void Renderer2D::DrawTextureNow(const Texture& texture, const Rect& destination,
     // A texture as large as its place is copied pixel for pixel, which is far cheaper than a
     // stretch and keeps its edges sharp.
     if (texture.Size() == PixelSize{Round(destination.width), Round(destination.height)}) {
-        SDL_Rect whole{Round(destination.x), Round(destination.y), texture.Width(), texture.Height()};
-        SDL_RenderCopy(_renderer, texture.Handle(), nullptr, &whole);
+        CopyShown(texture, Round(destination.x), Round(destination.y));
     } else {
         SDL_RenderCopyF(_renderer, texture.Handle(), nullptr, &dst);
     }
@@ -504,13 +515,18 @@ void Renderer2D::DrawTurnedNow(const Texture& texture, const Rect& destination, 
     }
     RotatedTextureCache::Turned turned = _turned->Get(texture, size, step, options.FlipX, options.FlipY);
     if (turned.Rasterised) ApplyClip(); // drawing elsewhere dropped the frame's clip
-    const RotatedTextureCache::Part& shown = turned.Shown;
-    if (!turned.Drawn || shown.width <= 0 || shown.height <= 0) return;
+    if (!turned.Drawn) return;
     SetTint(*turned.Drawn, options.Tint);
+    CopyShown(*turned.Drawn, Round(middle.x - turned.Middle.x), Round(middle.y - turned.Middle.y));
+}
+
+void Renderer2D::CopyShown(const Texture& texture, int x, int y) {
+    // Clear pixels blended change nothing, yet SDL still visits every one of them.
+    const PixelRect& shown = texture.Shown();
+    if (shown.IsEmpty()) return;
     SDL_Rect source{shown.x, shown.y, shown.width, shown.height};
-    SDL_Rect place{Round(middle.x - turned.Middle.x) + shown.x, Round(middle.y - turned.Middle.y) + shown.y,
-                   shown.width, shown.height};
-    SDL_RenderCopy(_renderer, turned.Drawn->Handle(), &source, &place);
+    SDL_Rect place{x + shown.x, y + shown.y, shown.width, shown.height};
+    SDL_RenderCopy(_renderer, texture.Handle(), &source, &place);
 }
 
 void Renderer2D::DrawTextureFilled(const Texture& texture, const Rect& destination, const ImageFill& fill, Color tint) {
@@ -666,6 +682,7 @@ std::unique_ptr<Texture> Renderer2D::CreateTexture(SDL_Surface* surface, bool sm
     SDL_Surface* source = converted ? converted : surface;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, source);
     const bool opaque = texture && HasFullAlphaEverywhere(source);
+    const std::optional<PixelRect> shown = texture && !opaque ? NotClearPartOf(source) : std::nullopt;
     if (converted) SDL_FreeSurface(converted);
     if (!texture) {
         Log::ErrorF("Could not upload a picture of {}x{} pixels: {}", surface->w, surface->h, SDL_GetError());
@@ -673,7 +690,7 @@ std::unique_ptr<Texture> Renderer2D::CreateTexture(SDL_Surface* surface, bool sm
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    return std::make_unique<Texture>(texture, PixelSize{surface->w, surface->h}, _alive, opaque);
+    return std::make_unique<Texture>(texture, PixelSize{surface->w, surface->h}, _alive, opaque, shown);
 }
 
 void Renderer2D::PresentFrame(const Rect& outputRect) {

@@ -136,6 +136,8 @@ private:
     void DrawTextureNow(const Texture& texture, const Rect& destination, const TextureDrawOptions& options);
     /// Turned or mirrored: the picture turned once per angle step and then copied pixel for pixel.
     void DrawTurnedNow(const Texture& texture, const Rect& destination, const TextureDrawOptions& options);
+    /// The texture's shown part copied pixel for pixel, its top-left corner at (x, y).
+    void CopyShown(const Texture& texture, int x, int y);
     void ApplyClip() const;
     /// Binds the frame and tells whether anything drawn now could show (false inside an empty clip).
     bool ReadyToDraw();

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/LeastRecentHalf.h"
+#include "engine/render/NotClearPart.h"
 
 #include <SDL.h>
 
@@ -59,7 +60,7 @@ RotatedTextureCache::Turned RotatedTextureCache::Get(const Texture& source, Pixe
     }
     found->second.LastUse = ++_uses;
     found->second.LastFrame = _frame;
-    return {found->second.Drawn.get(), found->second.Shown, found->second.Middle, rasterised};
+    return {found->second.Drawn.get(), found->second.Middle, rasterised};
 }
 
 RotatedTextureCache::Entry RotatedTextureCache::Rasterise(const Texture& source, PixelSize size, int step, bool flipX,
@@ -94,36 +95,24 @@ RotatedTextureCache::Entry RotatedTextureCache::Rasterise(const Texture& source,
     SDL_RenderCopyEx(_renderer, source.Handle(), nullptr, &place, -degrees, nullptr,
                      static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureBlendMode(source.Handle(), SDL_BLENDMODE_BLEND);
-    const Part shown = ShownPart(width, height);
+    const PixelRect shown = ShownPart(width, height);
     SDL_SetRenderTarget(_renderer, before);
 
     Entry entry;
-    entry.Drawn = std::make_unique<Texture>(target, PixelSize{width, height}, _rendererAlive);
-    entry.Shown = shown;
+    entry.Drawn = std::make_unique<Texture>(target, PixelSize{width, height}, _rendererAlive, false, shown);
     entry.Middle = {static_cast<float>(left) + 0.5f * static_cast<float>(size.width),
                     static_cast<float>(top) + 0.5f * static_cast<float>(size.height)};
     return entry;
 }
 
-RotatedTextureCache::Part RotatedTextureCache::ShownPart(int width, int height) const {
+PixelRect RotatedTextureCache::ShownPart(int width, int height) const {
     // Every frame blends each pixel of the part drawn, clear ones too: reading the turned picture
     // back once to leave its clear border out pays for itself within a few frames.
     const SDL_Rect whole{0, 0, width, height};
     std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height);
     if (SDL_RenderReadPixels(_renderer, &whole, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0)
         return {0, 0, width, height};
-    int left = width, right = -1, top = height, bottom = -1;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if ((pixels[static_cast<std::size_t>(y) * width + x] >> 24) == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    if (right < 0) return {};
-    return {left, top, right - left + 1, bottom - top + 1};
+    return NotClearPart(pixels.data(), width, width, height, 0xff000000u);
 }
 
 void RotatedTextureCache::MakeRoomFor(std::int64_t pixels) {

@@ -22,18 +22,10 @@ namespace engine {
 /// EndFrame.
 class RotatedTextureCache {
 public:
-    /// Whole pixels of a texture, from its top-left corner.
-    struct Part {
-        int x = 0;
-        int y = 0;
-        int width = 0;
-        int height = 0;
-    };
-    /// A picture turned: its texture, the part of it that is not clear (all there is to draw), and
-    /// the point in it where the middle of the unturned destination lies.
+    /// A picture turned: its texture (whose Shown part is all there is to draw) and the point in it
+    /// where the middle of the unturned destination lies.
     struct Turned {
         const Texture* Drawn = nullptr;
-        Part Shown;
         Vector2 Middle;
         /// Drawn just now, into a texture of its own: the renderer's target is back but its clip
         /// rectangle is gone.
@@ -64,7 +56,6 @@ private:
     using Key = std::tuple<std::uint64_t, int, int, int, bool, bool>;
     struct Entry {
         std::unique_ptr<Texture> Drawn;
-        Part Shown;
         Vector2 Middle;
         std::uint64_t LastUse = 0;
         std::uint64_t LastFrame = 0;
@@ -72,7 +63,7 @@ private:
 
     Entry Rasterise(const Texture& source, PixelSize size, int step, bool flipX, bool flipY);
     /// The smallest part of the render target (`width` × `height`) holding every pixel not clear.
-    Part ShownPart(int width, int height) const;
+    PixelRect ShownPart(int width, int height) const;
     void MakeRoomFor(std::int64_t pixels);
 
     SDL_Renderer* _renderer;
