@@ -215,10 +215,27 @@ void Renderer2D::Replay(const DrawList& list) {
     std::vector<Rect> clips = std::move(_clips);
     _clips.clear();
     _replaying = true;
-    for (const DrawCommand& command : list.Commands()) ReplayCommand(list, command);
+    const std::vector<DrawCommand>& commands = list.Commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        // Clearing what the next picture covers whole is a pass over the frame for nothing.
+        if (commands[i].Op == DrawOp::Clear && i + 1 < commands.size() && CoversFrame(commands[i + 1])) continue;
+        ReplayCommand(list, commands[i]);
+    }
     _replaying = false;
     _clips = std::move(clips);
     ApplyClip();
+}
+
+bool Renderer2D::CoversFrame(const DrawCommand& c) const {
+    if (c.Op != DrawOp::DrawTexture || !_clips.empty() || !c.Picture->Opaque() || ToByte(c.Options.Tint.a) != 255 ||
+        c.Options.RotationDegrees != 0 || c.Options.FlipX || c.Options.FlipY)
+        return false;
+    // Whole pixels only: a stretch to a fractional edge may leave the frame's last column unpainted.
+    const Rect& a = c.Area;
+    for (float edge : {a.x, a.y, a.width, a.height})
+        if (edge != std::floor(edge)) return false;
+    return a.x <= 0 && a.y <= 0 && a.x + a.width >= static_cast<float>(_frameSize.width) &&
+           a.y + a.height >= static_cast<float>(_frameSize.height);
 }
 
 void Renderer2D::ReplayCommand(const DrawList& list, const DrawCommand& c) {

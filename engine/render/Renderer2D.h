@@ -133,6 +133,8 @@ private:
     void NoteDirectDrawing();
     void Replay(const DrawList& list);
     void ReplayCommand(const DrawList& list, const DrawCommand& command);
+    /// Whether `command` paints every pixel of the frame opaquely.
+    bool CoversFrame(const DrawCommand& command) const;
     void DrawTextureNow(const Texture& texture, const Rect& destination, const TextureDrawOptions& options);
     /// Turned or mirrored: the picture turned once per angle step and then copied pixel for pixel.
     void DrawTurnedNow(const Texture& texture, const Rect& destination, const TextureDrawOptions& options);

@@ -259,6 +259,31 @@ TEST_F(Renderer2DTest, ClipHoldsAcrossANewlyTurnedPicture) {
     EXPECT_TRUE(PixelNear(frame, 140, 100, Color::Black())) << "neither the turned picture nor the fill past the clip";
 }
 
+TEST_F(Renderer2DTest, AFrameIsClearedUnlessAPictureCoversItWhole) {
+    // The frame holds black from before; wherever the clear colour belongs, it must be there.
+    struct Case {
+        const char* name;
+        Rect place;
+        TextureDrawOptions options;
+        Color left;
+    };
+    const Case cases[] = {
+        {"covered whole", {0, 0, 200, 200}, {}, Color::White()},
+        {"covered past the edges", {-10, -10, 220, 220}, {}, Color::White()},
+        {"a column left out", {1, 0, 200, 200}, {}, Red},
+        {"a fractional edge", {0.6f, 0, 200, 200}, {}, Red},
+        {"faded", {0, 0, 200, 200}, {.Tint = Color::White().WithAlpha(0.5f)}, {1, 0.5f, 0.5f, 1}},
+    };
+    for (const Case& c : cases) {
+        renderer.Clear(Color::Black());
+        renderer.BeginFrame();
+        renderer.Clear(Red);
+        renderer.DrawTexture(sprites.Get("white", {200, 200}), c.place, c.options);
+        renderer.EndFrame();
+        EXPECT_TRUE(PixelNear(Frame(), 0, 100, c.left)) << c.name;
+    }
+}
+
 TEST_F(Renderer2DTest, FilledImagesShowOnlyTheirFilledPart) {
     struct Case {
         const char* name;
