@@ -618,8 +618,7 @@ void Renderer2D::DrawTextLine(const Font& font, const std::string& line, float x
     const Texture* drawn = _texts->Get(font, line);
     if (!drawn) return;
     SetTint(*drawn, color);
-    SDL_Rect destination{Round(x), Round(y), drawn->Width(), drawn->Height()};
-    SDL_RenderCopy(_renderer, drawn->Handle(), nullptr, &destination);
+    CopyShown(*drawn, Round(x), Round(y));
 }
 
 Vector2 Renderer2D::MeasureText(std::string_view text, const TextStyle& style, float maxWidth) {
