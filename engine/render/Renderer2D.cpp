@@ -1,6 +1,8 @@
 #include "engine/render/Renderer2D.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/NotClearPart.h"
+#include "engine/render/RotatedTextureCache.h"
 #include "engine/render/ShapeCache.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextLayoutCache.h"
@@ -12,6 +14,7 @@
 #include <cmath>
 #include <cstddef>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -54,6 +57,16 @@ bool HasFullAlphaEverywhere(SDL_Surface* surface) {
     }
     SDL_UnlockSurface(surface);
     return opaque;
+}
+
+/// Of a surface in the frame's format; nothing when it cannot be read.
+std::optional<PixelRect> NotClearPartOf(SDL_Surface* surface) {
+    if (surface->format->BytesPerPixel != 4 || surface->format->Amask == 0 || SDL_LockSurface(surface) != 0)
+        return std::nullopt;
+    PixelRect part = NotClearPart(static_cast<const std::uint32_t*>(surface->pixels), surface->pitch / 4, surface->w,
+                                  surface->h, surface->format->Amask);
+    SDL_UnlockSurface(surface);
+    return part;
 }
 
 Vector2 Perpendicular(Vector2 direction) { return {-direction.y, direction.x}; }
@@ -128,10 +141,12 @@ Renderer2D::Renderer2D(SDL_Renderer* renderer, PixelSize frameSize)
     }
     _shapes = std::make_unique<ShapeCache>(*this);
     _texts = std::make_unique<TextTextureCache>(*this);
+    _turned = std::make_unique<RotatedTextureCache>(_renderer, _alive);
     _layouts = std::make_unique<TextLayoutCache>();
 }
 
 Renderer2D::~Renderer2D() {
+    _turned.reset();
     _texts.reset();
     _shapes.reset();
     _frame.reset();
@@ -181,6 +196,7 @@ void Renderer2D::WantFrame() {
     if (!_lastWaiting) return;
     _lastWaiting = false;
     Replay(_last);
+    _turned->EndFrame();
     ++_drawnFrames;
     ++_pixelRevision;
 }
@@ -204,10 +220,27 @@ void Renderer2D::Replay(const DrawList& list) {
     std::vector<Rect> clips = std::move(_clips);
     _clips.clear();
     _replaying = true;
-    for (const DrawCommand& command : list.Commands()) ReplayCommand(list, command);
+    const std::vector<DrawCommand>& commands = list.Commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        // Clearing what the next picture covers whole is a pass over the frame for nothing.
+        if (commands[i].Op == DrawOp::Clear && i + 1 < commands.size() && CoversFrame(commands[i + 1])) continue;
+        ReplayCommand(list, commands[i]);
+    }
     _replaying = false;
     _clips = std::move(clips);
     ApplyClip();
+}
+
+bool Renderer2D::CoversFrame(const DrawCommand& c) const {
+    if (c.Op != DrawOp::DrawTexture || !_clips.empty() || !c.Picture->Opaque() || ToByte(c.Options.Tint.a) != 255 ||
+        c.Options.RotationDegrees != 0 || c.Options.FlipX || c.Options.FlipY)
+        return false;
+    // Whole pixels only: a stretch to a fractional edge may leave the frame's last column unpainted.
+    const Rect& a = c.Area;
+    for (float edge : {a.x, a.y, a.width, a.height})
+        if (edge != std::floor(edge)) return false;
+    return a.x <= 0 && a.y <= 0 && a.x + a.width >= static_cast<float>(_frameSize.width) &&
+           a.y + a.height >= static_cast<float>(_frameSize.height);
 }
 
 void Renderer2D::ReplayCommand(const DrawList& list, const DrawCommand& c) {
@@ -463,29 +496,59 @@ void Renderer2D::DrawTexture(const Texture& texture, const Rect& destination, co
 }
 
 void Renderer2D::DrawTextureNow(const Texture& texture, const Rect& destination, const TextureDrawOptions& options) {
-    SetTint(texture, options.Tint);
-    SDL_FRect dst = ToSdl(destination);
-    if (options.RotationDegrees == 0 && !options.FlipX && !options.FlipY) {
-        // An opaque picture drawn unfaded covers what is under it: copying gives the same pixels
-        // as blending, for far less.
-        const bool cover = texture.Opaque() && ToByte(options.Tint.a) == 255;
-        if (cover) SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_NONE);
-        // A texture as large as its place is copied pixel for pixel, which is far cheaper than a
-        // stretch and keeps its edges sharp.
-        if (texture.Size() == PixelSize{Round(destination.width), Round(destination.height)}) {
-            SDL_Rect whole{Round(destination.x), Round(destination.y), texture.Width(), texture.Height()};
-            SDL_RenderCopy(_renderer, texture.Handle(), nullptr, &whole);
-        } else {
-            SDL_RenderCopyF(_renderer, texture.Handle(), nullptr, &dst);
-        }
-        if (cover) SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_BLEND);
+    if (options.RotationDegrees != 0 || options.FlipX || options.FlipY) {
+        DrawTurnedNow(texture, destination, options);
         return;
     }
-    SDL_FPoint pivot{options.Pivot.x * destination.width, options.Pivot.y * destination.height};
-    int flip = (options.FlipX ? SDL_FLIP_HORIZONTAL : 0) | (options.FlipY ? SDL_FLIP_VERTICAL : 0);
-    // SDL turns clockwise on screen; the engine turns counter-clockwise.
-    SDL_RenderCopyExF(_renderer, texture.Handle(), nullptr, &dst, -options.RotationDegrees, &pivot,
-                      static_cast<SDL_RendererFlip>(flip));
+    SetTint(texture, options.Tint);
+    SDL_FRect dst = ToSdl(destination);
+    // An opaque picture drawn unfaded covers what is under it: copying gives the same pixels
+    // as blending, for far less.
+    const bool cover = texture.Opaque() && ToByte(options.Tint.a) == 255;
+    if (cover) SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_NONE);
+    // A texture as large as its place is copied pixel for pixel, which is far cheaper than a
+    // stretch and keeps its edges sharp.
+    if (texture.Size() == PixelSize{Round(destination.width), Round(destination.height)}) {
+        CopyShown(texture, Round(destination.x), Round(destination.y));
+    } else {
+        SDL_RenderCopyF(_renderer, texture.Handle(), nullptr, &dst);
+    }
+    if (cover) SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_BLEND);
+}
+
+void Renderer2D::DrawTurnedNow(const Texture& texture, const Rect& destination, const TextureDrawOptions& options) {
+    const PixelSize size{Round(destination.width), Round(destination.height)};
+    if (size.width <= 0 || size.height <= 0) return;
+    // The middle goes where the exact angle takes it; only the picture's own turn is snapped.
+    const float radians = options.RotationDegrees * std::numbers::pi_v<float> / 180;
+    const float cos = std::cos(radians), sin = std::sin(radians);
+    const Vector2 pivot{destination.x + options.Pivot.x * destination.width,
+                        destination.y + options.Pivot.y * destination.height};
+    const Vector2 arm{destination.x + destination.width / 2 - pivot.x,
+                      destination.y + destination.height / 2 - pivot.y};
+    // Counter-clockwise as seen on screen, with y pointing down.
+    const Vector2 middle{pivot.x + arm.x * cos + arm.y * sin, pivot.y - arm.x * sin + arm.y * cos};
+    const int step = RotatedTextureCache::StepOf(size, options.RotationDegrees);
+    if (step == 0 && !options.FlipX && !options.FlipY) {
+        Rect moved{middle.x - destination.width / 2, middle.y - destination.height / 2, destination.width,
+                   destination.height};
+        DrawTextureNow(texture, moved, {.Tint = options.Tint});
+        return;
+    }
+    RotatedTextureCache::Turned turned = _turned->Get(texture, size, step, options.FlipX, options.FlipY);
+    if (turned.Rasterised) ApplyClip(); // drawing elsewhere dropped the frame's clip
+    if (!turned.Drawn) return;
+    SetTint(*turned.Drawn, options.Tint);
+    CopyShown(*turned.Drawn, Round(middle.x - turned.Middle.x), Round(middle.y - turned.Middle.y));
+}
+
+void Renderer2D::CopyShown(const Texture& texture, int x, int y) {
+    // Clear pixels blended change nothing, yet SDL still visits every one of them.
+    const PixelRect& shown = texture.Shown();
+    if (shown.IsEmpty()) return;
+    SDL_Rect source{shown.x, shown.y, shown.width, shown.height};
+    SDL_Rect place{x + shown.x, y + shown.y, shown.width, shown.height};
+    SDL_RenderCopy(_renderer, texture.Handle(), &source, &place);
 }
 
 void Renderer2D::DrawTextureFilled(const Texture& texture, const Rect& destination, const ImageFill& fill, Color tint) {
@@ -560,8 +623,7 @@ void Renderer2D::DrawTextLine(const Font& font, const std::string& line, float x
     const Texture* drawn = _texts->Get(font, line);
     if (!drawn) return;
     SetTint(*drawn, color);
-    SDL_Rect destination{Round(x), Round(y), drawn->Width(), drawn->Height()};
-    SDL_RenderCopy(_renderer, drawn->Handle(), nullptr, &destination);
+    CopyShown(*drawn, Round(x), Round(y));
 }
 
 Vector2 Renderer2D::MeasureText(std::string_view text, const TextStyle& style, float maxWidth) {
@@ -641,6 +703,7 @@ std::unique_ptr<Texture> Renderer2D::CreateTexture(SDL_Surface* surface, bool sm
     SDL_Surface* source = converted ? converted : surface;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, source);
     const bool opaque = texture && HasFullAlphaEverywhere(source);
+    const std::optional<PixelRect> shown = texture && !opaque ? NotClearPartOf(source) : std::nullopt;
     if (converted) SDL_FreeSurface(converted);
     if (!texture) {
         Log::ErrorF("Could not upload a picture of {}x{} pixels: {}", surface->w, surface->h, SDL_GetError());
@@ -648,7 +711,7 @@ std::unique_ptr<Texture> Renderer2D::CreateTexture(SDL_Surface* surface, bool sm
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    return std::make_unique<Texture>(texture, PixelSize{surface->w, surface->h}, _alive, opaque);
+    return std::make_unique<Texture>(texture, PixelSize{surface->w, surface->h}, _alive, opaque, shown);
 }
 
 void Renderer2D::PresentFrame(const Rect& outputRect) {

@@ -24,6 +24,7 @@ struct SDL_Surface;
 
 namespace engine {
 
+class RotatedTextureCache;
 class ShapeCache;
 class TextLayoutCache;
 class TextTextureCache;
@@ -135,7 +136,13 @@ private:
     void NoteDirectDrawing();
     void Replay(const DrawList& list);
     void ReplayCommand(const DrawList& list, const DrawCommand& command);
+    /// Whether `command` paints every pixel of the frame opaquely.
+    bool CoversFrame(const DrawCommand& command) const;
     void DrawTextureNow(const Texture& texture, const Rect& destination, const TextureDrawOptions& options);
+    /// Turned or mirrored: the picture turned once per angle step and then copied pixel for pixel.
+    void DrawTurnedNow(const Texture& texture, const Rect& destination, const TextureDrawOptions& options);
+    /// The texture's shown part copied pixel for pixel, its top-left corner at (x, y).
+    void CopyShown(const Texture& texture, int x, int y);
     void ApplyClip() const;
     /// Binds the frame and tells whether anything drawn now could show (false inside an empty clip).
     bool ReadyToDraw();
@@ -158,6 +165,7 @@ private:
     FontCache _fonts;
     std::unique_ptr<ShapeCache> _shapes;
     std::unique_ptr<TextTextureCache> _texts;
+    std::unique_ptr<RotatedTextureCache> _turned;
     std::unique_ptr<TextLayoutCache> _layouts;
     DrawList _recorded;
     DrawList _last;

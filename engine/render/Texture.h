@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/math/PixelRect.h"
 #include "engine/math/PixelSize.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 struct SDL_Texture;
 
@@ -14,8 +16,10 @@ namespace engine {
 class Texture {
 public:
     /// Takes ownership of `texture`, made by the renderer whose lifetime token is `rendererAlive`.
-    /// `opaque`: every pixel has full alpha.
-    Texture(SDL_Texture* texture, PixelSize size, std::weak_ptr<const void> rendererAlive, bool opaque = false);
+    /// `opaque`: every pixel has full alpha. `shown`: the part holding every pixel that is not clear
+    /// (nothing given: all of it).
+    Texture(SDL_Texture* texture, PixelSize size, std::weak_ptr<const void> rendererAlive, bool opaque = false,
+            std::optional<PixelRect> shown = std::nullopt);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -29,6 +33,8 @@ public:
     std::uint64_t Id() const { return _id; }
     /// Whether every pixel has full alpha, so that drawing it unfaded can copy instead of blend.
     bool Opaque() const { return _opaque; }
+    /// The smallest part holding every pixel that is not clear: all a plain copy needs to draw.
+    const PixelRect& Shown() const { return _shown; }
     /// Whether the renderer that made it is still there.
     bool RendererAlive() const { return !_rendererAlive.expired(); }
 
@@ -37,6 +43,7 @@ private:
     PixelSize _size;
     std::uint64_t _id;
     bool _opaque;
+    PixelRect _shown;
     std::weak_ptr<const void> _rendererAlive;
 };
 

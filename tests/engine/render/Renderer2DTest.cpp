@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 using namespace engine;
@@ -198,6 +201,87 @@ TEST_F(Renderer2DTest, RotationTurnsAboutThePivot) {
     Image frame = Frame();
     EXPECT_TRUE(PixelNear(frame, 75, 75, Color::White()));
     EXPECT_TRUE(PixelNear(frame, 125, 125, Color::Black()));
+}
+
+TEST_F(Renderer2DTest, TurnedPicturesLandWhereTheExactAngleTakesThem) {
+    // A turned picture is drawn from a raster turned by the nearest angle step, placed by the exact
+    // angle on whole pixels, so within a pixel and a half of each edge it may go either way; past
+    // that it must not.
+    struct Case {
+        float degrees;
+        Vector2 pivot;
+    };
+    const Case cases[] = {
+        {30, {0.5f, 0.5f}}, {45, {0.5f, 0.5f}}, {137.3f, {0, 0}}, {-61, {1, 0.5f}}, {200.5f, {0.2f, 0.9f}}};
+    const Rect place{70, 80, 60, 40};
+    constexpr float tolerance = 1.5f;
+    for (const Case& c : cases) {
+        renderer.Clear(Color::Black());
+        renderer.DrawTexture(sprites.Get("white"), place, {.RotationDegrees = c.degrees, .Pivot = c.pivot});
+        Image frame = Frame();
+        const Vector2 pivot{place.x + c.pivot.x * place.width, place.y + c.pivot.y * place.height};
+        const float radians = c.degrees * std::numbers::pi_v<float> / 180;
+        int wrong = 0;
+        for (int y = 0; y < frame.Height(); ++y) {
+            for (int x = 0; x < frame.Width(); ++x) {
+                // The pixel's middle turned back clockwise into the unturned picture.
+                const float dx = x + 0.5f - pivot.x, dy = y + 0.5f - pivot.y;
+                const float ux = pivot.x + dx * std::cos(radians) - dy * std::sin(radians);
+                const float uy = pivot.y + dx * std::sin(radians) + dy * std::cos(radians);
+                const float inside =
+                    std::min({ux - place.x, place.x + place.width - ux, uy - place.y, place.y + place.height - uy});
+                if (std::abs(inside) <= tolerance) continue;
+                wrong += !PixelNear(frame, x, y, inside > 0 ? Color::White() : Color::Black());
+            }
+        }
+        EXPECT_EQ(wrong, 0) << c.degrees << " degrees";
+    }
+}
+
+TEST_F(Renderer2DTest, TurnedPicturesAreTintedAndFaded) {
+    renderer.FillRect({0, 0, 200, 200}, Red);
+    renderer.DrawTexture(sprites.Get("white"), {50, 50, 100, 100},
+                         {.RotationDegrees = 45, .Tint = Green.WithAlpha(0.5f)});
+    renderer.DrawTexture(sprites.Get("white"), {50, 50, 100, 100},
+                         {.RotationDegrees = 45, .Tint = Green.WithAlpha(0.5f)});
+    Image frame = Frame();
+    EXPECT_TRUE(PixelNear(frame, 100, 100, {0.25f, 0.75f, 0, 1})) << "drawn twice from the same turned raster";
+    EXPECT_TRUE(PixelNear(frame, 55, 55, Red)) << "the corners turned away";
+}
+
+TEST_F(Renderer2DTest, ClipHoldsAcrossANewlyTurnedPicture) {
+    renderer.PushClip({0, 0, 100, 200});
+    renderer.DrawTexture(sprites.Get("white"), {120, 80, 40, 40}, {.RotationDegrees = 33});
+    renderer.FillRect({0, 0, 200, 200}, Red);
+    renderer.PopClip();
+    Image frame = Frame();
+    EXPECT_TRUE(PixelNear(frame, 50, 100, Red));
+    EXPECT_TRUE(PixelNear(frame, 140, 100, Color::Black())) << "neither the turned picture nor the fill past the clip";
+}
+
+TEST_F(Renderer2DTest, AFrameIsClearedUnlessAPictureCoversItWhole) {
+    // The frame holds black from before; wherever the clear colour belongs, it must be there.
+    struct Case {
+        const char* name;
+        Rect place;
+        TextureDrawOptions options;
+        Color left;
+    };
+    const Case cases[] = {
+        {"covered whole", {0, 0, 200, 200}, {}, Color::White()},
+        {"covered past the edges", {-10, -10, 220, 220}, {}, Color::White()},
+        {"a column left out", {1, 0, 200, 200}, {}, Red},
+        {"a fractional edge", {0.6f, 0, 200, 200}, {}, Red},
+        {"faded", {0, 0, 200, 200}, {.Tint = Color::White().WithAlpha(0.5f)}, {1, 0.5f, 0.5f, 1}},
+    };
+    for (const Case& c : cases) {
+        renderer.Clear(Color::Black());
+        renderer.BeginFrame();
+        renderer.Clear(Red);
+        renderer.DrawTexture(sprites.Get("white", {200, 200}), c.place, c.options);
+        renderer.EndFrame();
+        EXPECT_TRUE(PixelNear(Frame(), 0, 100, c.left)) << c.name;
+    }
 }
 
 TEST_F(Renderer2DTest, FilledImagesShowOnlyTheirFilledPart) {
