@@ -510,10 +510,36 @@ void Renderer2D::DrawTextureNow(const Texture& texture, const Rect& destination,
     // stretch and keeps its edges sharp.
     if (texture.Size() == PixelSize{Round(destination.width), Round(destination.height)}) {
         CopyShown(texture, Round(destination.x), Round(destination.y));
+    } else if (IsSettledStretch(texture, destination)) {
+        DrawStretchedOnce(texture, destination, options);
     } else {
         SDL_RenderCopyF(_renderer, texture.Handle(), nullptr, &dst);
     }
     if (cover) SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_BLEND);
+}
+
+bool Renderer2D::IsSettledStretch(const Texture& texture, const Rect& destination) {
+    // Only where the copy lands exactly where the stretch would, and only once a size has held for
+    // a while: a size that changes every frame would make a new stretch every frame.
+    for (float edge : {destination.x, destination.y, destination.width, destination.height})
+        if (edge != std::floor(edge)) return false;
+    constexpr int SettledAfterFrames = 12;
+    if (_stretches.size() > 4096) _stretches.clear();
+    StretchSeen& seen = _stretches[{texture.Id(), Round(destination.width), Round(destination.height)}];
+    if (seen.Frames > 0 && seen.LastFrame == _drawnFrames) return seen.Frames >= SettledAfterFrames;
+    seen.Frames = seen.Frames > 0 && seen.LastFrame + 1 == _drawnFrames ? seen.Frames + 1 : 1;
+    seen.LastFrame = _drawnFrames;
+    return seen.Frames >= SettledAfterFrames;
+}
+
+void Renderer2D::DrawStretchedOnce(const Texture& texture, const Rect& destination, const TextureDrawOptions& options) {
+    const PixelSize size{Round(destination.width), Round(destination.height)};
+    RotatedTextureCache::Turned stretched = _turned->Get(texture, size, 0, false, false);
+    if (stretched.Rasterised) ApplyClip(); // drawing elsewhere dropped the frame's clip
+    if (!stretched.Drawn) return;
+    SetTint(*stretched.Drawn, options.Tint);
+    CopyShown(*stretched.Drawn, Round(destination.x + destination.width / 2 - stretched.Middle.x),
+              Round(destination.y + destination.height / 2 - stretched.Middle.y));
 }
 
 void Renderer2D::DrawTurnedNow(const Texture& texture, const Rect& destination, const TextureDrawOptions& options) {

@@ -14,9 +14,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <span>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 struct SDL_Renderer;
@@ -141,6 +143,10 @@ private:
     void DrawTextureNow(const Texture& texture, const Rect& destination, const TextureDrawOptions& options);
     /// Turned or mirrored: the picture turned once per angle step and then copied pixel for pixel.
     void DrawTurnedNow(const Texture& texture, const Rect& destination, const TextureDrawOptions& options);
+    /// Whether `texture` has been stretched over `destination` (whole pixels) in each of the last
+    /// frames, so a stretch made once and copied after pays for itself.
+    bool IsSettledStretch(const Texture& texture, const Rect& destination);
+    void DrawStretchedOnce(const Texture& texture, const Rect& destination, const TextureDrawOptions& options);
     /// The texture's shown part copied pixel for pixel, its top-left corner at (x, y).
     void CopyShown(const Texture& texture, int x, int y);
     void ApplyClip() const;
@@ -176,6 +182,11 @@ private:
     bool _lastWaiting = false;
     std::uint64_t _drawnFrames = 0;
     std::uint64_t _pixelRevision = 0;
+    struct StretchSeen {
+        std::uint64_t LastFrame = 0;
+        int Frames = 0;
+    };
+    std::map<std::tuple<std::uint64_t, int, int>, StretchSeen> _stretches;
 };
 
 } // namespace engine

@@ -60,13 +60,11 @@ TEST_F(GameStateMachineTest, ItIsCreatedInScenePrepare) {
 TEST_F(GameStateMachineTest, EveryStateAgainstEveryAction) {
     for (const Case& c : Table) {
         LoadMatch();
-        for (GameAction action : PathTo(c.from))
-            game->Act(action);
+        for (GameAction action : PathTo(c.from)) game->Act(action);
         MarkTimeScale();
         std::vector<std::string> gameRecords;
-        auto exits = game->StateExitObs().Subscribe([&](const GameStateMachine::StateExit&) {
-            gameRecords.push_back("exit");
-        });
+        auto exits =
+            game->StateExitObs().Subscribe([&](const GameStateMachine::StateExit&) { gameRecords.push_back("exit"); });
         auto enters = game->StateEnterObs().Subscribe([&](const GameStateMachine::StateEnter& e) {
             gameRecords.push_back(std::string("enter ") + std::string(ToString(e.To())));
         });

@@ -35,10 +35,9 @@ TEST_F(MainGameInteractionManagerTest, EveryRequestIsStoredAndAnnouncedEvenWhenU
         announced.push_back(mode);
         storedWhenAnnounced.push_back(manager->CurrentState());
     });
-    const std::vector<Mode> requests = {Mode::DEFAULT, Mode::WAIT_A_TURN, Mode::WAIT_A_TURN, Mode::HERO_SELECTED,
-                                        Mode::TOWER_SELECTED, Mode::DEFAULT};
-    for (Mode mode : requests)
-        manager->ChangeState(mode);
+    const std::vector<Mode> requests = {Mode::DEFAULT,       Mode::WAIT_A_TURN,    Mode::WAIT_A_TURN,
+                                        Mode::HERO_SELECTED, Mode::TOWER_SELECTED, Mode::DEFAULT};
+    for (Mode mode : requests) manager->ChangeState(mode);
 
     EXPECT_EQ(announced, requests);
     EXPECT_EQ(storedWhenAnnounced, requests);

@@ -1,5 +1,5 @@
-#include "Game/GameStateMachine.h"
 #include "Game/PlayingStateMachine.h"
+#include "Game/GameStateMachine.h"
 #include "MatchMachinesTestBed.h"
 
 #include "engine/log/LogCapture.h"
@@ -76,8 +76,7 @@ protected:
             return;
         }
         game->Act(GameAction::StartGame);
-        for (Action action : PathFromPreparing(node))
-            playing->Act(action);
+        for (Action action : PathFromPreparing(node)) playing->Act(action);
     }
 };
 
@@ -98,8 +97,7 @@ TEST_F(PlayingStateMachineTest, EveryNodeAgainstEveryAction) {
             EXPECT_EQ(records, (std::vector<std::string>{Describe("exit", before, c.to, c.action),
                                                          Describe("enter", before, c.to, c.action)}))
                 << label;
-        else
-            EXPECT_TRUE(records.empty()) << label;
+        else EXPECT_TRUE(records.empty()) << label;
     }
 }
 
@@ -135,8 +133,8 @@ TEST_F(PlayingStateMachineTest, ItDoesNotExistUntilTheGameStartsAndIsThenPrepari
 
 TEST_F(PlayingStateMachineTest, LaterSubscribersOfTheGameStartFindItPreparing) {
     State seen = State::None;
-    auto subscription = game->StateEnterObs().Subscribe(
-        [&](const GameStateMachine::StateEnter&) { seen = playing->CurrentState(); });
+    auto subscription =
+        game->StateEnterObs().Subscribe([&](const GameStateMachine::StateEnter&) { seen = playing->CurrentState(); });
     game->Act(GameAction::StartGame);
     EXPECT_EQ(seen, State::Preparing);
 }
@@ -155,7 +153,10 @@ TEST_F(PlayingStateMachineTest, EndingTheMatchDestroysItAndStopsTimeBeforeTheEnd
         {Node::Preparing, GameAction::GameWon, GameState::EndedInWin, {"exit Preparing->None by Pause"}, {U, 0}},
         {Node::Playing, GameAction::GameLost, GameState::EndedInLose, {"exit Playing->None by Pause"}, {U, 0}},
         {Node::PausedFromPlaying, GameAction::GameWon, GameState::EndedInWin, {"exit Paused->None by Pause"}, {1, 0}},
-        {Node::PausedFromPreparing, GameAction::GameLost, GameState::EndedInLose, {"exit Paused->None by Pause"},
+        {Node::PausedFromPreparing,
+         GameAction::GameLost,
+         GameState::EndedInLose,
+         {"exit Paused->None by Pause"},
          {1, 0}},
     };
     for (const EndCase& c : cases) {
@@ -173,8 +174,8 @@ TEST_F(PlayingStateMachineTest, EndingTheMatchDestroysItAndStopsTimeBeforeTheEnd
             createdAtEnd = playing->Created();
             timeScaleAtEnd = engine.TimeScale();
         });
-        const std::string label = std::string(ToString(playing->CurrentState())) + " ends by " +
-                                  std::string(ToString(c.end));
+        const std::string label =
+            std::string(ToString(playing->CurrentState())) + " ends by " + std::string(ToString(c.end));
 
         game->Act(c.end);
         writes.push_back(engine.TimeScale());
@@ -199,9 +200,8 @@ TEST_F(PlayingStateMachineTest, DestroyingTheComponentRestoresTime) {
 
 TEST_F(PlayingStateMachineTest, WithoutAGameMachineBesideItItSaysSoAndNeverStarts) {
     engine::LogCapture log;
-    engine.Scenes().Register("Lonely", [](engine::Scene& lonely) {
-        lonely.CreateRoot("machines").AddComponent<PlayingStateMachine>();
-    });
+    engine.Scenes().Register(
+        "Lonely", [](engine::Scene& lonely) { lonely.CreateRoot("machines").AddComponent<PlayingStateMachine>(); });
     auto* lonely = engine.Scenes().LoadScene("Lonely");
     auto* machine = lonely->RootObjects().front()->GetComponent<PlayingStateMachine>();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no game state machine beside it"));

@@ -259,6 +259,36 @@ TEST_F(Renderer2DTest, ClipHoldsAcrossANewlyTurnedPicture) {
     EXPECT_TRUE(PixelNear(frame, 140, 100, Color::Black())) << "neither the turned picture nor the fill past the clip";
 }
 
+/// The largest difference of any channel between two pictures of one size.
+int LargestDifference(const Image& a, const Image& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.Pixels().size(); ++i) {
+        const Pixel p = a.Pixels()[i], q = b.Pixels()[i];
+        largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+    }
+    return largest;
+}
+
+TEST_F(Renderer2DTest, AStretchHeldOverManyFramesLooksLikeTheStretchDrawnEachTime) {
+    auto drawScene = [&] {
+        renderer.Clear(Color::Black());
+        renderer.DrawTexture(sprites.Get("halves"), {40, 60, 123, 77},
+                             {.Tint = Color::FromHex(0xffffff).WithAlpha(0.75f)});
+    };
+    drawScene(); // outside a frame: stretched by SDL at once
+    const Image eachTime = Frame();
+    for (int frame = 0; frame < 30; ++frame) {
+        renderer.BeginFrame();
+        drawScene();
+        // A corner that blinks makes each frame's list new, so every frame is drawn; it ends black.
+        renderer.FillRect({0, 0, 1, 1}, frame % 2 == 0 ? Red : Color::Black());
+        renderer.EndFrame();
+        renderer.WantFrame();
+    }
+    ASSERT_GE(renderer.DrawnFrames(), 30u);
+    EXPECT_LE(LargestDifference(Frame(), eachTime), 2);
+}
+
 TEST_F(Renderer2DTest, AFrameIsClearedUnlessAPictureCoversItWhole) {
     // The frame holds black from before; wherever the clear colour belongs, it must be there.
     struct Case {
