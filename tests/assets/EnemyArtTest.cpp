@@ -61,6 +61,13 @@ std::vector<bool> PaintedMask(const Image& frame) {
     return mask;
 }
 
+/// Where `clip` holds `part` at `time`, relative to its parent.
+PartPose Pose(const AnimationClipData& clip, const RigPart& part, float time) {
+    for (const PartTrack& track : clip.Tracks)
+        if (track.Part == part.Name) return track.Apply(part.RestPose(), time);
+    return part.RestPose();
+}
+
 /// The share of painted pixels the two masks have in common (1: the same outline).
 double Overlap(const std::vector<bool>& a, const std::vector<bool>& b) {
     int both = 0, either = 0;
@@ -160,6 +167,24 @@ TEST_F(EnemyArtTest, EveryKindHasAWhiteVariantOfItsWalkForTheHitFlash) {
             if (IsFlashPart(set.Rig.Parts[track.PartIndex])) ++shownFlashes;
         }
         EXPECT_EQ(shownFlashes, flashParts) << kind << ": every part turns white, not only some";
+    }
+}
+
+TEST_F(EnemyArtTest, TheFlashVariantMovesEveryPartAsTheWalkDoes) {
+    for (const char* kind : EnemyKinds) {
+        const AnimationSet& set = Load(kind);
+        const AnimationClipData* walk = set.FindClip("Walk");
+        const AnimationClipData* black = set.FindClip("Walk_Black");
+        ASSERT_TRUE(walk && black) << kind;
+        for (const RigPart& part : set.Rig.Parts) {
+            if (IsFlashPart(part)) continue;
+            for (float t = 0; t <= walk->Duration; t += walk->Duration / 8) {
+                const PartPose walking = Pose(*walk, part, t), flashing = Pose(*black, part, t);
+                EXPECT_EQ(flashing.Position, walking.Position) << kind << ": " << part.Name << " at " << t;
+                EXPECT_EQ(flashing.Rotation, walking.Rotation) << kind << ": " << part.Name << " at " << t;
+                EXPECT_EQ(flashing.Scale, walking.Scale) << kind << ": " << part.Name << " at " << t;
+            }
+        }
     }
 }
 
