@@ -224,10 +224,20 @@ TEST(AudioSystem, EveryShippedSoundLoads) {
         float MaxSeconds;
     };
     const Case cases[] = {
-        {"tap", 0.02f, 0.3f},        {"build", 0.1f, 1.0f},        {"shot_ballista", 0.05f, 1.0f},
-        {"shot_teddy", 0.05f, 1.0f}, {"shot_plasma", 0.05f, 1.0f}, {"hit", 0.05f, 1.0f},
-        {"enemy_death", 0.1f, 1.5f}, {"gate_hurt", 0.1f, 1.5f},    {"win_sting", 0.5f, 4.0f},
-        {"loss_sting", 0.5f, 4.0f},  {"music_night", 8.0f, 16.0f},
+        {"tap", 0.02f, 0.3f},
+        {"build", 0.1f, 1.0f},
+        {"shot_ballista", 0.05f, 1.0f},
+        {"shot_teddy", 0.05f, 1.0f},
+        {"shot_plasma", 0.05f, 1.0f},
+        {"hit", 0.05f, 1.0f},
+        {"enemy_death", 0.1f, 1.5f},
+        {"gate_hurt", 0.1f, 1.5f},
+        {"win_sting", 0.5f, 4.0f},
+        {"loss_sting", 0.5f, 4.0f},
+        {"music_night", 8.0f, 16.0f},
+        {"enemy_runner_death", 0.1f, 1.5f},
+        {"enemy_brute_death", 0.1f, 1.5f},
+        {"enemy_flyer_death", 0.1f, 1.5f},
     };
     AudioSystem mixer({.SoundsFolder = std::filesystem::path(NIGHTGATE_SOURCE_ASSETS) / "sounds", .Headless = true});
     for (const Case& c : cases) {
