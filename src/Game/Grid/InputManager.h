@@ -14,11 +14,6 @@ class IInteractable;
 /// the tap, then tells its listeners whether the touch lies on the HUD or on the board.
 class InputManager : public engine::Component {
 public:
-    /// UI layer of the HUD: a press there hides the build menu.
-    static constexpr int UILayer = 5;
-    /// Layer of interactable UI (the build menu's ring).
-    static constexpr int InteractableUILayer = 6;
-
     /// (the tapped interactable or null, the touch's screen position in pixels, whether the touch
     /// lies on interactable UI).
     engine::Event<IInteractable*, engine::Vector2, bool> OnPointerDown;
