@@ -1,0 +1,201 @@
+#include "GameFixture.h"
+
+#include "Game/GameStateMachine.h"
+#include "Game/Grid/Cell.h"
+#include "Game/Grid/Enemy.h"
+#include "Game/Grid/EnemyPortal.h"
+#include "Game/Grid/Gate.h"
+#include "Game/Grid/GridController.h"
+#include "Game/Grid/GridPathSearch.h"
+#include "Game/Grid/InputManager.h"
+#include "Game/Grid/WaveController.h"
+#include "Game/InventorySystem.h"
+#include "Game/PlayingStateMachine.h"
+
+#include "engine/log/LogCapture.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+/// Cells on a shortest way from `start` to the board's gate over free cells, counting both ends; 0 when none.
+std::size_t BreadthFirstLength(const GridPathSearch::Board& board, GridPathSearch::Coordinates start) {
+    std::map<GridPathSearch::Coordinates, std::size_t> cells{{start, 1}};
+    std::vector<GridPathSearch::Coordinates> frontier{start};
+    for (std::size_t next = 0; next < frontier.size(); ++next) {
+        GridPathSearch::Coordinates at = frontier[next];
+        if (at == board.Gate()) return cells[at];
+        for (auto [dx, dy] : GridPathSearch::Directions) {
+            GridPathSearch::Coordinates to{at.first + dx, at.second + dy};
+            if (!board.IsPassable(to) || cells.count(to)) continue;
+            cells[to] = cells[at] + 1;
+            frontier.push_back(to);
+        }
+    }
+    return 0;
+}
+
+/// The Game room booted headless on a saved night, past the tutorials, with the match's pieces at hand.
+class GameSceneTest : public GameFixture {
+protected:
+    void BootOnNight(int capitol, int night) {
+        WriteData("prefs.json", R"({"gameTutorial":0,"tutorial":0})");
+        WriteData("WaveSaver.json", "{\"SavedCapitolIndex\":" + std::to_string(capitol) +
+                                        ",\"SavedNightIndex\":" + std::to_string(night) + "}");
+        ASSERT_EQ(BootGame(*engine, {.DataFolder = Data.Path(),
+                                     .AssetsFolder = NIGHTGATE_SOURCE_ASSETS,
+                                     .Headless = true,
+                                     .FirstScene = {},
+                                     .FirstRoom = "Game"}),
+                  BootOutcome::Started);
+        for (int i = 0; i < 600 && !Find<GridController>(); ++i) Frames(1);
+        Frames(2);
+        board = Find<GridController>();
+        ASSERT_NE(board, nullptr);
+        game = Find<GameStateMachine>();
+        playing = Find<PlayingStateMachine>();
+        waves = Find<WaveController>();
+        gate = Find<Gate>();
+    }
+
+    template <class T> T* Find() const {
+        engine::Scene* scene = engine->Scenes().ActiveScene();
+        return scene && scene->Name() == "Game" ? scene->FindObjectOfType<T>() : nullptr;
+    }
+
+    engine::Vector2 ScreenPointOf(const Cell& cell) const {
+        engine::Camera* camera = engine::Camera::Main(*engine);
+        return camera->WorldToScreenPoint(board->GetCellPosition({cell.X(), cell.Y()}));
+    }
+
+    std::vector<EnemyPortal*> Portals() const {
+        std::vector<EnemyPortal*> portals;
+        for (const auto& portal : waves->Portals())
+            if (portal) portals.push_back(portal.Get());
+        return portals;
+    }
+
+    int AnalyticsLinesWith(const std::string& text) const {
+        std::istringstream lines(ReadData("analytics.jsonl"));
+        int count = 0;
+        for (std::string line; std::getline(lines, line);) count += line.find(text) != std::string::npos ? 1 : 0;
+        return count;
+    }
+
+    /// Acts Playing on the playing machine as the play button will, once it is in Preparing.
+    void StartWave() {
+        ASSERT_EQ(playing->CurrentState(), PlayingState::Preparing);
+        ASSERT_TRUE(playing->TryAct(PlayingAction::Playing));
+    }
+
+    GridController* board = nullptr;
+    GameStateMachine* game = nullptr;
+    PlayingStateMachine* playing = nullptr;
+    WaveController* waves = nullptr;
+    Gate* gate = nullptr;
+};
+
+TEST_F(GameSceneTest, NothingBuiltOnTheSecondNightLosesTheFirstWaveToEnemiesFromBothPortals) {
+    BootOnNight(0, 1);
+    ASSERT_EQ(game->CurrentState(), GameState::Playing);
+    std::vector<EnemyPortal*> portals = Portals();
+    ASSERT_EQ(portals.size(), 2u);
+
+    // A tap on a free cell reaches that cell.
+    Cell* tapped = board->GetCell(3, 8);
+    ASSERT_NE(tapped, nullptr);
+    std::vector<IInteractable*> picked;
+    auto seen = Find<InputManager>()->OnPointerDown.Subscribe(
+        [&](IInteractable* interactable, engine::Vector2, bool) { picked.push_back(interactable); });
+    Tap(ScreenPointOf(*tapped));
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(picked[0], static_cast<IInteractable*>(tapped));
+
+    // Each portal's enemies walk the shortest free way, as a breadth-first search over the board counts it.
+    GridPathSearch::Board free(board->Columns(), board->Rows());
+    for (int c = 0; c < board->Columns(); ++c)
+        for (int r = 0; r <= board->Rows(); ++r)
+            if (Cell* cell = board->GetCell(c, r)) free.SetOccupied({c, r}, cell->Occupied());
+    std::map<EnemyPortal*, int> spawned;
+    for (EnemyPortal* portal : portals) {
+        ASSERT_TRUE(portal->Path().has_value());
+        EXPECT_EQ(portal->Path()->size(), BreadthFirstLength(free, {portal->Owner()->X(), portal->Owner()->Y()}));
+    }
+
+    const int healthBefore = gate->Health().Value();
+    StartWave();
+    std::set<Enemy*> enemiesSeen;
+    for (int frame = 0; frame < 60 * 240 && game->CurrentState() == GameState::Playing; ++frame) {
+        Frames(1);
+        for (EnemyPortal* portal : portals)
+            for (Enemy* enemy : portal->Owner()->GetGameObject().GetComponentsInChildren<Enemy>())
+                if (enemiesSeen.insert(enemy).second) spawned[portal] += 1;
+    }
+    EXPECT_EQ(game->CurrentState(), GameState::EndedInLose);
+    EXPECT_GT(spawned[portals[0]], 0);
+    EXPECT_GT(spawned[portals[1]], 0);
+    EXPECT_LT(gate->Health().Value(), healthBefore);
+    EXPECT_LE(gate->Health().Value(), 0);
+    EXPECT_EQ(AnalyticsLinesWith("\"GameFinished\""), 0);
+}
+
+/// Kills every enemy on the board, the way towers will.
+void KillEveryEnemy(engine::Scene& scene) {
+    for (Enemy* enemy : scene.FindObjectsOfType<Enemy>())
+        if (!enemy->IsDead()) enemy->TakeDamage(enemy->CurrentHealth() + 1);
+}
+
+TEST_F(GameSceneTest, KillingEveryEnemyWinsTheNightPaysItsEssenceAndSavesTheNextNight) {
+    WriteData("InventorySystem.json", R"({"TemporaryEssence":0,"DreamEssenceCount":25})");
+    BootOnNight(0, 1);
+    ASSERT_NE(waves->GetCurrentNight(), nullptr);
+    const NightData& night = *waves->GetCurrentNight();
+    int expectedEssence = night.NightReward();
+    for (const WaveData* wave : night.Waves()) expectedEssence += wave->EssenceReward();
+
+    int wavesStarted = 0;
+    for (int frame = 0; frame < 60 * 600 && game->CurrentState() == GameState::Playing; ++frame) {
+        if (playing->CurrentState() == PlayingState::Preparing) {
+            ASSERT_TRUE(playing->TryAct(PlayingAction::Playing));
+            wavesStarted += 1;
+        }
+        Frames(1);
+        KillEveryEnemy(*engine->Scenes().ActiveScene());
+    }
+    Frames(2); // the save system writes on the frame after the change
+
+    EXPECT_EQ(game->CurrentState(), GameState::EndedInWin);
+    EXPECT_EQ(wavesStarted, static_cast<int>(night.Waves().size()));
+    EXPECT_EQ(ReadData("WaveSaver.json"), R"({"SavedCapitolIndex":0,"SavedNightIndex":2})");
+    EXPECT_EQ(waves->RewardsThisNight()[0] + waves->RewardsThisNight()[1], expectedEssence);
+    EXPECT_NE(ReadData("InventorySystem.json").find("\"DreamEssenceCount\":" + std::to_string(25 + expectedEssence)),
+              std::string::npos)
+        << ReadData("InventorySystem.json");
+    EXPECT_EQ(AnalyticsLinesWith(R"({"event":"GameStarted","properties":{"labels":["Chapter: 0","Night: 1"]}})"), 2);
+    for (int wave = 0; wave < static_cast<int>(night.Waves().size()); ++wave)
+        EXPECT_EQ(AnalyticsLinesWith(R"({"event":"GameFinished","properties":{"completed":true,"score":)" +
+                                     std::to_string(wave) + R"(,"labels":["Chapter: 0","Night: 1"]}})"),
+                  1)
+            << "wave " << wave;
+}
+
+TEST_F(GameSceneTest, ASavedChapterThatNamesNoNightLaysOutNothingAndSaysSo) {
+    engine::LogCapture log;
+    BootOnNight(99, 0);
+    Frames(30);
+    EXPECT_TRUE(Portals().empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "99"));
+    EXPECT_EQ(ReadData("WaveSaver.json"), R"({"SavedCapitolIndex":99,"SavedNightIndex":0})");
+}
+
+} // namespace
