@@ -2,11 +2,11 @@
 
 #include "Data/GridSettings.h"
 #include "Framework/DI/VantorInjectUtils.h"
+#include "Game/GameStateMachine.h"
 #include "Game/Grid/Cell.h"
 #include "Game/Grid/Foundation.h"
 #include "Game/Grid/Interactable.h"
 #include "Game/InventorySystem.h"
-#include "Game/GameStateMachine.h"
 #include "Game/PlayingStateMachine.h"
 
 #include "engine/Engine.h"
@@ -142,15 +142,17 @@ void GridController::PopulateGrid() {
 
 void GridController::RegisterInteractable(Interactable& interactable) {
     if (_container) DI::VantorInjectUtils::InjectRoot(*_container, interactable.GetGameObject());
-    else engine::Log::ErrorF("The board was not injected, so {0} is registered without its services",
-                             interactable.GetGameObject().Name());
+    else
+        engine::Log::ErrorF("The board was not injected, so {0} is registered without its services",
+                            interactable.GetGameObject().Name());
     _registeredInteractables.push_back(interactable.GetWeakAs<Interactable>());
     OnRegisteredInteractablesCountChanged.Invoke(RegisteredInteractableCount());
 }
 
 void GridController::UnRegisterInteractable(Interactable& interactable) {
-    auto found = std::find_if(_registeredInteractables.begin(), _registeredInteractables.end(),
-                              [&](const engine::Weak<Interactable>& entry) { return entry.GetUnchecked() == &interactable; });
+    auto found =
+        std::find_if(_registeredInteractables.begin(), _registeredInteractables.end(),
+                     [&](const engine::Weak<Interactable>& entry) { return entry.GetUnchecked() == &interactable; });
     if (found != _registeredInteractables.end()) _registeredInteractables.erase(found);
     OnRegisteredInteractablesCountChanged.Invoke(RegisteredInteractableCount());
 }

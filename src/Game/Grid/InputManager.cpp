@@ -62,8 +62,9 @@ void InputManager::Update() {
     const engine::EventSystem uiRaycaster(EngineRef());
     auto anyOnLayer = [&](int layer) {
         const auto hits = uiRaycaster.RaycastAll(position);
-        return std::any_of(hits.begin(), hits.end(),
-                           [layer](const engine::RaycastResult& hit) { return hit.Object && hit.Object->Layer() == layer; });
+        return std::any_of(hits.begin(), hits.end(), [layer](const engine::RaycastResult& hit) {
+            return hit.Object && hit.Object->Layer() == layer;
+        });
     };
     if (anyOnLayer(GameLayers::UI)) {
         OnPointerDownUI.Invoke();

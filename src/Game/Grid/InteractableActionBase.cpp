@@ -24,7 +24,8 @@ void from_json(const nlohmann::json& json, InteractableActionBase& action) {
     action.IgnoreInPlayingState = json.value("IgnoreInPlayingState", action.IgnoreInPlayingState);
     action.IsDisabled = json.value("IsDisabled", action.IsDisabled);
     action.Cost = json.value("Cost", action.Cost);
-    if (auto method = json.find("PurchaseMethod"); method != json.end()) action.PurchaseMethod = ReadPurchaseType(*method);
+    if (auto method = json.find("PurchaseMethod"); method != json.end())
+        action.PurchaseMethod = ReadPurchaseType(*method);
     action.Name = json.value("Name", action.Name);
     action.Description = json.value("Description", action.Description);
     action.Icon = json.value("Icon", action.Icon);

@@ -15,15 +15,14 @@ namespace {
 constexpr float ShownAlpha = 0.5f;
 } // namespace
 
-void RangeDisplayer::Initialize(InputManager& inputManager) {
-    _inputManger = inputManager.GetWeakAs<InputManager>();
-}
+void RangeDisplayer::Initialize(InputManager& inputManager) { _inputManger = inputManager.GetWeakAs<InputManager>(); }
 
 void RangeDisplayer::OnStart() {
     if (InputManager* input = _inputManger.Get()) {
-        input->OnPointerDown.Subscribe(*this, [this](IInteractable* interactable, engine::Vector2 position, bool overUI) {
-            HandlePointerDown(interactable, position, overUI);
-        });
+        input->OnPointerDown.Subscribe(*this,
+                                       [this](IInteractable* interactable, engine::Vector2 position, bool overUI) {
+                                           HandlePointerDown(interactable, position, overUI);
+                                       });
         input->OnPointerDownUI.Subscribe(*this, [this] { Hide(); });
     }
     if (auto* renderer = GetGameObject().GetComponent<engine::SpriteRenderer>()) {

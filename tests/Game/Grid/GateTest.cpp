@@ -89,7 +89,8 @@ TEST_F(GateTest, ItsTriggerCoversTheEndOfEveryEnemyPath) {
     auto* trigger = gateObject->GetComponent<engine::BoxCollider>();
     ASSERT_NE(trigger, nullptr);
     EXPECT_TRUE(trigger->IsTrigger());
-    const auto hits = scene->Physics().PickPoint(gateCell - engine::Vector2{0, 0.25f}, engine::LayerBit(GameLayers::Gate));
+    const auto hits =
+        scene->Physics().PickPoint(gateCell - engine::Vector2{0, 0.25f}, engine::LayerBit(GameLayers::Gate));
     EXPECT_THAT(hits, testing::ElementsAre(trigger));
 }
 

@@ -184,6 +184,8 @@ TEST_F(GridControllerTest, ABuiltFoundationBlocksItsCellAndSellingItFreesTheCell
     EXPECT_EQ(foundation.GetGameObject().Parent(), &cell.GetGameObject());
     EXPECT_EQ(foundation.GetGameObject().GetTransform().LocalPosition(), engine::Vector2(0, 0));
     EXPECT_EQ(grid->RegisteredInteractableCount(), 1);
+    EXPECT_THAT(foundation.GetGameObject().GetComponent<engine::SpriteRenderer>()->Sprite(),
+                testing::AnyOf("foundation_a", "foundation_b", "foundation_c"));
 
     auto* sell = engine.Assets().Get<DestroyInteractableAction>("Destroy");
     ASSERT_EQ(foundation.Infos(), Interactable::Actions{sell});
@@ -229,6 +231,32 @@ TEST_F(GridControllerTest, TheFoundationSpawnerFurnishesItsCellsAndSkipsOnesOffT
         EXPECT_EQ(foundation->Worth, 0) << "the template's worth";
     }
     EXPECT_EQ(grid->RegisteredInteractableCount(), 2);
+}
+
+/// An action that is only offered between waves.
+class BetweenWavesAction : public InteractableActionBase {
+public:
+    BetweenWavesAction() { IgnoreInPlayingState = true; }
+    void Activate(Interactable&) override {}
+    bool IsLocked() const override { return false; }
+};
+
+TEST_F(GridControllerTest, ActionsMarkedForBetweenWavesAreMissingOnlyWhileAWaveRuns) {
+    Load();
+    Frame();
+    BetweenWavesAction betweenWaves;
+    auto* sell = engine.Assets().Get<DestroyInteractableAction>("Destroy");
+    Cell& cell = *grid->GetCell(1, 1);
+    cell.SetInfos({&betweenWaves, sell});
+
+    game->TryAct(GameAction::StartGame);
+    ASSERT_EQ(playing->CurrentState(), PlayingState::Preparing);
+    EXPECT_EQ(cell.Infos(), (Interactable::Actions{&betweenWaves, sell}));
+    playing->TryAct(PlayingAction::Playing);
+    ASSERT_EQ(playing->CurrentState(), PlayingState::Playing);
+    EXPECT_EQ(cell.Infos(), Interactable::Actions{sell});
+    playing->TryAct(PlayingAction::Prepare);
+    EXPECT_EQ(cell.Infos(), (Interactable::Actions{&betweenWaves, sell}));
 }
 
 } // namespace

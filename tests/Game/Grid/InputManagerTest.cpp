@@ -33,9 +33,10 @@ protected:
     }
     void Listen() {
         subscriptions.push_back(grid->OnBeforeInteractableClicked.Subscribe([this] { journal.push_back("before"); }));
-        subscriptions.push_back(input->OnPointerDown.Subscribe([this](IInteractable* tapped, engine::Vector2, bool overUI) {
-            journal.push_back(std::string("down ") + Name(tapped) + (overUI ? " over menu" : ""));
-        }));
+        subscriptions.push_back(
+            input->OnPointerDown.Subscribe([this](IInteractable* tapped, engine::Vector2, bool overUI) {
+                journal.push_back(std::string("down ") + Name(tapped) + (overUI ? " over menu" : ""));
+            }));
         subscriptions.push_back(input->OnPointerDownUI.Subscribe([this] { journal.push_back("down UI"); }));
         for (Coordinates at : std::vector<Coordinates>{{1, 1}, {2, 2}})
             subscriptions.push_back(grid->GetCell(at)->OnClick.Subscribe([this, at] {
@@ -133,8 +134,8 @@ TEST_F(InputManagerTest, TheTapTakesTheFrontMostInteractableAndNeverARangeCircle
     Tap(ScreenOfCell({2, 2}));
     Tap(ScreenOfCell({1, 1}));
     Tap(ScreenOf({-10, 10}));
-    EXPECT_THAT(journal, ElementsAre("before", "down foundation", "before", "click 1,1", "down cell 1,1",
-                                     "down nothing"));
+    EXPECT_THAT(journal,
+                ElementsAre("before", "down foundation", "before", "click 1,1", "down cell 1,1", "down nothing"));
 }
 
 } // namespace
