@@ -1,6 +1,8 @@
 #include "RegisterGame.h"
 
 #include "Data/GameSkinData.h"
+#include "Data/GateSettings.h"
+#include "Data/GridSettings.h"
 #include "Data/Tags/Menu/MenuPageTag.h"
 #include "Data/UpgradeCatalog.h"
 #include "Framework/DI/InjectableClass.h"
@@ -10,11 +12,25 @@
 #include "Framework/Stats/UpgradeStatsSystem.h"
 #include "Framework/Stats/UpgradeTag.h"
 #include "Game/AppInstaller.h"
+#include "Game/GameStateMachine.h"
+#include "Game/Grid/BuildFoundationInteractableAction.h"
+#include "Game/Grid/Cell.h"
+#include "Game/Grid/DestroyInteractableAction.h"
+#include "Game/Grid/Foundation.h"
+#include "Game/Grid/Gate.h"
+#include "Game/Grid/GridController.h"
+#include "Game/Grid/InputManager.h"
+#include "Game/Grid/Interactable.h"
 #include "Game/Grid/NightCollection.h"
 #include "Game/Grid/NightData.h"
+#include "Game/Grid/RangeDisplayer.h"
+#include "Game/Grid/SimpleInteractable.h"
+#include "Game/Grid/ToggleGridSO.h"
 #include "Game/Grid/WaveData.h"
 #include "Game/IdleSystem/IdleSystem.h"
 #include "Game/InventorySystem.h"
+#include "Game/MainGameInteractionManager.h"
+#include "Game/PlayingStateMachine.h"
 #include "Game/Upgrades/PermanentUpgradeCategoryHolder.h"
 #include "Game/Upgrades/TowerLevelIconData.h"
 #include "Game/Upgrades/TowerLevelInfo.h"
@@ -30,6 +46,7 @@
 #include "RoomManagerLoader.h"
 #include "Scenes/AppInstallerTemplate.h"
 #include "Scenes/BedroomRoomScene.h"
+#include "Scenes/BoardTemplates.h"
 #include "Scenes/LoadingScreenTemplate.h"
 #include "Scenes/MainMenuScene.h"
 #include "Scenes/OneShotSoundTemplate.h"
@@ -65,6 +82,31 @@ void RegisterInjectables() {
     InjectableClass::Register<SetMusic, engine::Component>();
     InjectableClass::Register<SetVibration, engine::Component>();
     InjectableClass::Register<SetJoistick, engine::Component>();
+
+    // The board.
+    InjectableClass::Register<Interactable, engine::Component>().Method("Initialize", &Interactable::Initialize);
+    InjectableClass::Register<Cell, engine::Component>();
+    InjectableClass::Register<Foundation, engine::Component>();
+    InjectableClass::Register<SimpleInteractable, engine::Component>();
+    InjectableClass::Register<GridController, engine::Component>().Method("Initialize", &GridController::Initialize);
+    InjectableClass::Register<Gate, engine::Component>().Method("Initialize", &Gate::Initialize);
+    InjectableClass::Register<RangeDisplayer, engine::Component>().Method("Initialize", &RangeDisplayer::Initialize);
+}
+
+void RegisterBoardAssetTypes(engine::AssetCache& assets) {
+    assets.RegisterType<GridSettings>("GridSettings");
+    assets.RegisterType<GateSettings>("GateSettings");
+    assets.RegisterType<BuildFoundationInteractableAction>("BuildFoundationInteractableAction");
+    assets.RegisterType<DestroyInteractableAction>("DestroyInteractableAction");
+    assets.RegisterType<ToggleGridSO>("ToggleGridSO");
+}
+
+void RegisterBoardTemplates(engine::Engine& engine) {
+    engine::AssetCache& assets = engine.Assets();
+    engine.Templates().Register(CellTemplatePath,
+                                [&assets](engine::GameObject& root) { BuildCellTemplate(root, assets); });
+    engine.Templates().Register(FoundationTemplatePath,
+                                [&assets](engine::GameObject& root) { BuildFoundationTemplate(root, assets); });
 }
 
 void RegisterAssetTypes(engine::AssetCache& assets) {
@@ -106,6 +148,8 @@ void RegisterRoomScenes(engine::Engine& engine) {
 void RegisterGame(engine::Engine& engine) {
     RegisterInjectables();
     RegisterAssetTypes(engine.Assets());
+    RegisterBoardAssetTypes(engine.Assets());
+    RegisterBoardTemplates(engine);
     engine.Templates().Register("Prefabs/OneShotSound", BuildOneShotSound);
     engine.Templates().Register(LoadingScreenPath, BuildLoadingScreen);
     engine.Templates().Register(AppInstaller::AppInstallerPath,

@@ -3,6 +3,7 @@
 #include "Framework/DI/Container.h"
 #include "Framework/DI/ContainerBuilder.h"
 #include "Framework/DI/InjectorUtils.h"
+#include "Framework/DI/LendToContainer.h"
 #include "Framework/DI/SingletonResolver.h"
 #include "Framework/DI/Type.h"
 #include "Framework/Save/SaveSystem.h"
@@ -56,16 +57,7 @@ protected:
     void Frame() { engine.Frame(1.0 / 60); }
 
     /// Makes `instance` resolvable as T (the container only refers to it).
-    template <class T> void Provide(T& instance) {
-        DI::ContainerBuilder builder;
-        builder.Add(std::make_shared<DI::SingletonResolver>(Referring(instance), std::vector{DI::Type::Of<T>()}));
-        builder.Build(container);
-    }
-    template <class T> static auto Referring(T& instance) {
-        if constexpr (std::is_base_of_v<engine::Component, T>) return instance.template GetWeakAs<T>();
-        // The test outlives its container, so a plain object may be lent without an owner.
-        else return std::shared_ptr<T>(std::shared_ptr<void>(), &instance);
-    }
+    template <class T> void Provide(T& instance) { LendToContainer(container, instance); }
     void Inject(engine::Component& component) { DI::InjectorUtils::Inject(container, component); }
 
     /// Writes a data asset file of `type` named `name`.

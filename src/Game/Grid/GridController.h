@@ -18,6 +18,7 @@ class RectTransform;
 class SpriteRenderer;
 } // namespace engine
 
+struct GridSettings;
 class BaseTower;
 class Cell;
 class Foundation;
@@ -64,6 +65,8 @@ public:
 
     /// Scene data.
     void SetLayout(const Layout& layout) { _layout = layout; }
+    /// The same from the board-size asset.
+    void SetLayout(const GridSettings& settings);
     void SetCamera(engine::Camera* camera);
     /// The template instantiated once per cell.
     void SetCellPrefab(std::string templatePath) { _cellPrefab = std::move(templatePath); }

@@ -5,6 +5,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Weak.h"
 
+#include <optional>
+#include <vector>
+
 namespace engine {
 class Camera;
 }
@@ -30,5 +33,11 @@ protected:
     void Update() override;
 
 private:
+    /// The position of this frame's new first touch, if one began while no finger was down; keeps
+    /// the fingers that are down up to date.
+    std::optional<engine::Vector2> TakeNewFirstTouch();
+
     engine::Weak<engine::Camera> _mainCamera;
+    /// Fingers down after the last frame, in the order they went down.
+    std::vector<int> _fingersDown;
 };

@@ -2,6 +2,8 @@
 
 #include "Game/Grid/PurchaseType.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <string>
 
 class Interactable;
@@ -30,3 +32,8 @@ public:
     /// Sprite name of the button and tooltip icon.
     std::string Icon;
 };
+
+/// Reads the members every action asset shares: "IgnoreInPlayingState", "IsDisabled", "Cost",
+/// "PurchaseMethod" ("PAY" or "REDEEM"), "Name", "Description", "Icon"; a missing member keeps its
+/// default, an unknown purchase method throws (the asset is refused and logged).
+void from_json(const nlohmann::json& json, InteractableActionBase& action);
