@@ -10,8 +10,14 @@
 #include "Framework/Stats/UpgradeStatsSystem.h"
 #include "Framework/Stats/UpgradeTag.h"
 #include "Game/AppInstaller.h"
+#include "Game/Grid/Enemy.h"
+#include "Game/Grid/EnemyPortal.h"
+#include "Game/Grid/EnemyStats.h"
+#include "Game/Grid/EnemyTag.h"
+#include "Game/Grid/Gate.h"
 #include "Game/Grid/NightCollection.h"
 #include "Game/Grid/NightData.h"
+#include "Game/Grid/WaveController.h"
 #include "Game/Grid/WaveData.h"
 #include "Game/IdleSystem/IdleSystem.h"
 #include "Game/InventorySystem.h"
@@ -30,6 +36,7 @@
 #include "RoomManagerLoader.h"
 #include "Scenes/AppInstallerTemplate.h"
 #include "Scenes/BedroomRoomScene.h"
+#include "Scenes/EnemyTemplates.h"
 #include "Scenes/LoadingScreenTemplate.h"
 #include "Scenes/MainMenuScene.h"
 #include "Scenes/OneShotSoundTemplate.h"
@@ -65,6 +72,10 @@ void RegisterInjectables() {
     InjectableClass::Register<SetMusic, engine::Component>();
     InjectableClass::Register<SetVibration, engine::Component>();
     InjectableClass::Register<SetJoistick, engine::Component>();
+
+    // The enemies and their portals.
+    InjectableClass::Register<Enemy, engine::Component>().Method("Initializer", &Enemy::Initializer);
+    InjectableClass::Register<EnemyPortal, engine::Component>().Method("Initialize", &EnemyPortal::Initialize);
 }
 
 void RegisterAssetTypes(engine::AssetCache& assets) {
@@ -84,6 +95,10 @@ void RegisterAssetTypes(engine::AssetCache& assets) {
     assets.RegisterType<NightData>("NightData");
     assets.RegisterType<WaveData>("WaveData");
     assets.RegisterType<GameSkinData>("GameSkinData");
+
+    // The enemies.
+    assets.RegisterType<EnemyTag>("EnemyTag");
+    assets.RegisterType<EnemyStats>("EnemyStats");
 }
 
 void RegisterRoomScenes(engine::Engine& engine) {
@@ -110,6 +125,7 @@ void RegisterGame(engine::Engine& engine) {
     engine.Templates().Register(LoadingScreenPath, BuildLoadingScreen);
     engine.Templates().Register(AppInstaller::AppInstallerPath,
                                 [&engine](engine::GameObject& root) { BuildAppInstaller(root, engine.Assets()); });
+    RegisterEnemyTemplates(engine);
     // The injectable set is taken once every registration above is in.
     engine.OnCodeLoaded.Add([](engine::Engine&) { DI::VantorInjectUtils::Scan(); });
     engine.OnBeforeFirstScene.Add([](engine::Engine& e) { AppInstaller::AutoInitialize(e); });

@@ -43,9 +43,8 @@ public:
     float ProgressionMultiplier = 0;
 
     /// Inject-marked.
-    void Initialize(WaveSaver& waveSaver, GameStateMachine& gameStateMachine,
-                    PlayingStateMachine& playingStateMachine, DI::Container& container,
-                    InventorySystem& inventorySystem);
+    void Initialize(WaveSaver& waveSaver, GameStateMachine& gameStateMachine, PlayingStateMachine& playingStateMachine,
+                    DI::Container& container, InventorySystem& inventorySystem);
 
     /// Scene data.
     void SetNightCollection(const NightCollection* nightCollection) { _nightCollection = nightCollection; }
