@@ -1,10 +1,10 @@
+#include "Scenes/EnemyTemplates.h"
 #include "Game/GameLayers.h"
 #include "Game/Grid/Enemy.h"
 #include "Game/Grid/EnemyPortal.h"
 #include "Game/Grid/EnemyStats.h"
 #include "Game/Grid/EnemyTag.h"
 #include "RegisterGame.h"
-#include "Scenes/EnemyTemplates.h"
 #include "engine/Engine.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/log/LogCapture.h"
@@ -81,7 +81,8 @@ TEST_F(EnemyTemplatesTest, TheWalkPlaysAtTheEnemysSpeed) {
     engine::GameObject& root = Make(RunnerTemplatePath);
     engine.Frame(1.0 / 60);
     Enemy* enemy = root.GetComponent<Enemy>();
-    EXPECT_FLOAT_EQ(enemy->SkeletonAnimation()->TimeScale(), engine.Assets().Get<EnemyStats>("Runner")->Values().MoveSpeed);
+    EXPECT_FLOAT_EQ(enemy->SkeletonAnimation()->TimeScale(),
+                    engine.Assets().Get<EnemyStats>("Runner")->Values().MoveSpeed);
 }
 
 TEST_F(EnemyTemplatesTest, TheHitFlashShowsAsTheWhiteWalkAtTheSamePointOfTheStride) {

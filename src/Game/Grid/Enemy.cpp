@@ -150,8 +150,7 @@ void Enemy::SetDefaultColor() {
 }
 
 void Enemy::OnTriggerEnter(engine::Collider& other) {
-    // A killed enemy still stands there until the end of the frame; it no longer reaches the gate.
-    if (_didDamageToGate || _isDead) return;
+    if (_didDamageToGate) return;
     Gate* gate = other.GetGameObject().GetComponent<Gate>();
     if (!gate) return;
     gate->TakeDamage(_stats.GateDamage);

@@ -32,7 +32,9 @@ void EnemyPortal::InitialSetup(Cell& owner, Groups waveGroups, DI::Container& co
     _container = &container;
 }
 
-void EnemyPortal::OnCreate() { RegisterMethod(WaveClearedMethod, [this] { WaveCleared(); }); }
+void EnemyPortal::OnCreate() {
+    RegisterMethod(WaveClearedMethod, [this] { WaveCleared(); });
+}
 
 GridController* EnemyPortal::Board() const {
     if (GridController* board = _gridController.Get()) return board;
@@ -49,7 +51,8 @@ void EnemyPortal::OnStart() {
     if (PlayingStateMachine* playing = board->GetPlayingStateMachine()) {
         using Enter = PlayingStateMachine::StateEnter;
         playing->StateEnterObs()
-            .Where([](const Enter& e) { return e.To() == PlayingState::Playing && e.From() == PlayingState::Preparing; })
+            .Where(
+                [](const Enter& e) { return e.To() == PlayingState::Playing && e.From() == PlayingState::Preparing; })
             .Subscribe(*this, [this](const Enter&) { StartRoutine(BeginEnemySpawn()); });
     } else {
         engine::Log::ErrorF("Portal '{}' found no playing machine on its board; it will never spawn",

@@ -20,7 +20,8 @@ protected:
         for (double t = 0; t < seconds - 1e-9; t += Step) {
             const int before = watched->EnemiesOnField() + killed;
             Frame();
-            for (int n = watched->EnemiesOnField() + killed - before; n > 0; --n) spawnsAt.push_back(Now() - wavesStart);
+            for (int n = watched->EnemiesOnField() + killed - before; n > 0; --n)
+                spawnsAt.push_back(Now() - wavesStart);
         }
     }
     void Start() {

@@ -37,7 +37,7 @@ protected:
     void CountDeath(Enemy&) { ++deaths; }
     engine::Color Flash(Enemy& enemy) {
         return enemy.GetGameObject().Child(0).GetComponent<engine::MaterialProperties>()->GetColor(Enemy::BlackProperty,
-                                                                                                  {0, 0, 0, 1});
+                                                                                                   {0, 0, 0, 1});
     }
 
     int deaths = 0;
@@ -50,8 +50,8 @@ TEST_F(EnemyTest, APointAlongThePathRecordsTheDistanceTravelledExceptAtItsEnd) {
         Vector2 point;
         float distanceToGate;
     } cases[] = {
-        {0.5f, {3, 0.5f}, 3.5f}, {0.25f, {1.75f, 0}, 5.25f}, {0, {0, 0}, 7},
-        {-1, {0, 0}, 7},         {1, {3, 4}, 7},             {1.7f, {3, 4}, 7}, // the end records nothing
+        {0.5f, {3, 0.5f}, 3.5f}, {0.25f, {1.75f, 0}, 5.25f}, {0, {0, 0}, 7}, {-1, {0, 0}, 7},
+        {1, {3, 4}, 7},          {1.7f, {3, 4}, 7}, // the end records nothing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.t);
@@ -206,4 +206,14 @@ TEST_F(EnemyTest, DyingPlaysOneOfItsSoundsQuietlyUnderItsParent) {
     OneShotSound* sound = parent->GetComponentInChildren<OneShotSound>();
     ASSERT_NE(sound, nullptr);
     EXPECT_FLOAT_EQ(sound->GetGameObject().GetComponent<engine::AudioSource>()->Volume(), 0.03f);
+}
+
+TEST_F(EnemyTest, AnEnemyKilledOnTheGatesThresholdNoLongerHurtsIt) {
+    const Vector2 gateCell = gate->GetGameObject().GetTransform().Position();
+    Enemy& enemy = Walking({gateCell, gateCell + Vector2{0, 1}});
+    enemy.TakeDamage(1000); // it still stands there until the end of the frame in which it meets the trigger
+    Frame();
+    EXPECT_EQ(gate->Health().Value(), 10);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(inventory.DreamDust().Value(), 10);
 }

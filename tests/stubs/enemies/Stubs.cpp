@@ -1,12 +1,12 @@
 // Stand-ins for the board's and the wave controller's code while it is not on main: just enough
 // for the enemies' tests to stand a board of cells, a gate and a wave controller up.
+#include "Game/GameStateMachine.h"
 #include "Game/Grid/Cell.h"
 #include "Game/Grid/Foundation.h"
 #include "Game/Grid/Gate.h"
 #include "Game/Grid/GridController.h"
 #include "Game/Grid/Interactable.h"
 #include "Game/Grid/WaveController.h"
-#include "Game/GameStateMachine.h"
 #include "Game/PlayingStateMachine.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
