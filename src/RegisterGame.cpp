@@ -16,6 +16,10 @@
 #include "Game/Grid/BuildFoundationInteractableAction.h"
 #include "Game/Grid/Cell.h"
 #include "Game/Grid/DestroyInteractableAction.h"
+#include "Game/Grid/Enemy.h"
+#include "Game/Grid/EnemyPortal.h"
+#include "Game/Grid/EnemyStats.h"
+#include "Game/Grid/EnemyTag.h"
 #include "Game/Grid/Foundation.h"
 #include "Game/Grid/Gate.h"
 #include "Game/Grid/GridController.h"
@@ -26,6 +30,7 @@
 #include "Game/Grid/RangeDisplayer.h"
 #include "Game/Grid/SimpleInteractable.h"
 #include "Game/Grid/ToggleGridSO.h"
+#include "Game/Grid/WaveController.h"
 #include "Game/Grid/WaveData.h"
 #include "Game/IdleSystem/IdleSystem.h"
 #include "Game/InventorySystem.h"
@@ -47,6 +52,7 @@
 #include "Scenes/AppInstallerTemplate.h"
 #include "Scenes/BedroomRoomScene.h"
 #include "Scenes/BoardTemplates.h"
+#include "Scenes/EnemyTemplates.h"
 #include "Scenes/LoadingScreenTemplate.h"
 #include "Scenes/MainMenuScene.h"
 #include "Scenes/OneShotSoundTemplate.h"
@@ -91,6 +97,10 @@ void RegisterInjectables() {
     InjectableClass::Register<GridController, engine::Component>().Method("Initialize", &GridController::Initialize);
     InjectableClass::Register<Gate, engine::Component>().Method("Initialize", &Gate::Initialize);
     InjectableClass::Register<RangeDisplayer, engine::Component>().Method("Initialize", &RangeDisplayer::Initialize);
+
+    // The enemies and their portals.
+    InjectableClass::Register<Enemy, engine::Component>().Method("Initializer", &Enemy::Initializer);
+    InjectableClass::Register<EnemyPortal, engine::Component>().Method("Initialize", &EnemyPortal::Initialize);
 }
 
 void RegisterBoardAssetTypes(engine::AssetCache& assets) {
@@ -126,6 +136,10 @@ void RegisterAssetTypes(engine::AssetCache& assets) {
     assets.RegisterType<NightData>("NightData");
     assets.RegisterType<WaveData>("WaveData");
     assets.RegisterType<GameSkinData>("GameSkinData");
+
+    // The enemies.
+    assets.RegisterType<EnemyTag>("EnemyTag");
+    assets.RegisterType<EnemyStats>("EnemyStats");
 }
 
 void RegisterRoomScenes(engine::Engine& engine) {
@@ -154,6 +168,7 @@ void RegisterGame(engine::Engine& engine) {
     engine.Templates().Register(LoadingScreenPath, BuildLoadingScreen);
     engine.Templates().Register(AppInstaller::AppInstallerPath,
                                 [&engine](engine::GameObject& root) { BuildAppInstaller(root, engine.Assets()); });
+    RegisterEnemyTemplates(engine);
     // The injectable set is taken once every registration above is in.
     engine.OnCodeLoaded.Add([](engine::Engine&) { DI::VantorInjectUtils::Scan(); });
     engine.OnBeforeFirstScene.Add([](engine::Engine& e) { AppInstaller::AutoInitialize(e); });

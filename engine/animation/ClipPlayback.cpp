@@ -17,6 +17,11 @@ void ClipPlayback::Start(const AnimationClipData& clip, bool loop) {
     ++_generation;
 }
 
+void ClipPlayback::StartAt(const AnimationClipData& clip, bool loop, float time) {
+    Start(clip, loop);
+    _time = time < 0 ? 0 : (time > clip.Duration ? clip.Duration : time);
+}
+
 void ClipPlayback::Stop() {
     _clip = nullptr;
     _loop = false;

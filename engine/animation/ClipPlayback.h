@@ -17,6 +17,9 @@ public:
 
     /// Starts `clip` from its beginning; `loop` repeats it until something else is started.
     void Start(const AnimationClipData& clip, bool loop);
+    /// Starts `clip` `time` seconds into its pass (clamped to the clip), crossing no events up to
+    /// there: how a variant of the same motion takes over mid-pass.
+    void StartAt(const AnimationClipData& clip, bool loop, float time);
     /// Forgets the clip.
     void Stop();
 

@@ -53,6 +53,16 @@ bool ClipPlayer::AddAnimation(const std::string& clip, std::optional<bool> loop)
     return true;
 }
 
+bool ClipPlayer::SwitchClip(const std::string& clip) {
+    const AnimationClipData* found = FindOrReport(clip);
+    if (!found) return false;
+    const bool wasPlaying = _playback.IsPlaying();
+    const float time = wasPlaying ? _playback.Time() : 0;
+    const bool loop = wasPlaying ? _playback.Loops() : found->Loop;
+    _playback.StartAt(*found, loop, time);
+    return true;
+}
+
 void ClipPlayer::Stop() {
     _queue.clear();
     _playback.Stop();

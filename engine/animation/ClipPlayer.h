@@ -37,6 +37,10 @@ public:
     /// Queues `clip` to start when the current clip ends its pass (a looping one at the end of its
     /// current loop); plays it at once when nothing is playing. False, with an error, when unknown.
     bool AddAnimation(const std::string& clip, std::optional<bool> loop = std::nullopt);
+    /// Changes to `clip` at the time the current pass stands at, keeping the queue: for a variant of
+    /// the same motion (a hit-flash colouring of a walk). Plays it from its start when nothing is
+    /// playing. False, with an error, for an unknown clip.
+    bool SwitchClip(const std::string& clip);
     /// Drops the current clip and the queue; the rig goes back to its rest pose.
     void Stop();
 

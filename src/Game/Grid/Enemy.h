@@ -14,6 +14,7 @@ namespace engine {
 class AudioClip;
 class ClipPlayer;
 class Collider;
+class MaterialProperties;
 class Transform;
 } // namespace engine
 
@@ -35,6 +36,10 @@ public:
         int GateDamage = 1;
         int DreamDustDrop = 10;
     };
+
+    /// The colour property of the animation's material that shows the hit flash: white while it
+    /// shows, black otherwise.
+    static constexpr const char* BlackProperty = "_Black";
 
     /// Raised on every hit with the damage.
     engine::Event<float> OnDamageTaken;
@@ -63,6 +68,8 @@ public:
     float MaxHealth() const { return _stats.MaxHealth; }
     float CurrentHealth() const { return _health; }
     float PathProgress() const { return _pathProgress; }
+    /// The path given at set-up, as world points.
+    const std::vector<engine::Vector2>& WorldPositionPath() const { return _worldPositionPath; }
     bool IsDead() const { return _isDead; }
     const EnemyTag* GetEnemyTag() const { return _enemyTag; }
     /// The first clip player on the enemy's object or below it.
@@ -80,6 +87,11 @@ private:
     void DoDamagePulse();
     void SetDefaultColor();
     void Died();
+    void PlayDeathSound();
+    /// A path of at least two points and some length; anything less leaves the enemy standing.
+    bool CanWalk() const;
+    /// Mirrors the first child to face the way the enemy moves along x; no move keeps the facing.
+    void FaceTowards(float dx);
 
     Stats _stats;
     const EnemyTag* _enemyTag = nullptr;
@@ -94,5 +106,7 @@ private:
     InventorySystem* _inventorySystem = nullptr;
     engine::Weak<WaveController> _waveController;
     engine::Weak<engine::ClipPlayer> _skeletonAnimation;
+    /// The material of the animation's renderer, found on creation.
+    engine::Weak<engine::MaterialProperties> _skeletonMaterial;
     bool _isDead = false;
 };

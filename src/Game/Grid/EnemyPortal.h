@@ -54,14 +54,26 @@ public:
     int EnemiesOnField() const { return static_cast<int>(_enemiesOnField.size()); }
 
 protected:
+    void OnCreate() override;
+    /// Finds the board, follows the playing machine's entries into Playing from Preparing and the
+    /// board's foundation builds and removals.
     void OnStart() override;
+    /// The search, while one is due.
     void Update() override;
 
 private:
-    GridPathSearch::Board BoardAsSeen() const;
+    /// The board found before the first frame, or looked up now when asked earlier.
+    GridController* Board() const;
+    /// The board's cells as the search sees them: built and missing cells are walls.
+    static GridPathSearch::Board BoardAsSeen(const GridController& board);
     engine::Routine BeginEnemySpawn();
-    void SpawnEnemy(const WaveData::WaveGroup& group);
+    /// Counts the spawn down, then spawns; a spawn that fails still counts.
+    void SpawnOne(const WaveData::WaveGroup& group);
+    /// The new enemy on its way, or null (logged) when there is no path or no usable template.
+    Enemy* SpawnEnemy(const WaveData::WaveGroup& group);
     void OnEnemyDied(Enemy& enemy);
+    /// Schedules the clear report once nothing is left to spawn and nothing is alive.
+    void ReportClearedWhenDone();
     void WaveCleared();
 
     engine::Weak<GridController> _gridController;
@@ -69,6 +81,8 @@ private:
     Groups _waveGroups;
     DI::Container* _container = nullptr;
     std::optional<GridPathSearch::Path> _path;
+    /// What enemies are given: the latest path any search found, kept while a later one finds none.
+    std::optional<GridPathSearch::Path> _lastFoundPath;
     int _remainingEnemiesToSpawn = 0;
     std::vector<engine::Weak<Enemy>> _enemiesOnField;
     engine::Weak<Gate> _gate;

@@ -41,7 +41,6 @@ TEST_F(LevelContentTest, EveryChapterNamesNightsThatLoad) {
 }
 
 TEST_F(LevelContentTest, EveryNightFitsTheBoardAndLeavesEachPortalAPath) {
-    const std::set<std::string> enemyKinds{"Walker", "Runner", "Brute", "Flyer"};
     auto names = engine.Assets().ListNames<NightData>();
     ASSERT_FALSE(names.empty());
     for (auto& name : names) {
@@ -74,7 +73,7 @@ TEST_F(LevelContentTest, EveryNightFitsTheBoardAndLeavesEachPortalAPath) {
             for (std::size_t p = 0; p < portals.size(); ++p) {
                 EXPECT_FALSE(wave->Portals()[p].EnemyGroups.empty()) << "portal " << p;
                 for (auto& group : wave->Portals()[p].EnemyGroups) {
-                    EXPECT_TRUE(enemyKinds.count(group.Prefab)) << group.Prefab;
+                    EXPECT_NE(engine.Templates().Find(group.Prefab), nullptr) << "no enemy template " << group.Prefab;
                     EXPECT_GE(group.EnemyCount, 1);
                 }
             }

@@ -188,12 +188,31 @@ TEST_F(ClipPlayerTest, QueuedClipsStartWhenThePassBeforeThemEnds) {
     EXPECT_FALSE(player->IsPlaying()) << "Play clears the queue";
 }
 
+TEST_F(ClipPlayerTest, SwitchingToAVariantKeepsThePointOfThePassAndTheQueue) {
+    player->Play("Turn");
+    player->AddAnimation("Spin");
+    Frames(12);
+    const float stood = player->CurrentTime();
+    EXPECT_TRUE(player->SwitchClip("Other"));
+    EXPECT_EQ(player->CurrentClip(), "Other");
+    EXPECT_FLOAT_EQ(player->CurrentTime(), stood);
+    Frames(50);
+    EXPECT_THAT(completions, ElementsAre("Other"));
+    EXPECT_EQ(player->CurrentClip(), "Spin") << "the queue is kept";
+
+    player->Stop();
+    EXPECT_TRUE(player->SwitchClip("Short"));
+    EXPECT_EQ(player->CurrentTime(), 0) << "with nothing playing it starts from the beginning";
+    EXPECT_TRUE(player->IsPlaying());
+}
+
 TEST_F(ClipPlayerTest, UnknownClipsAreReportedAndChangeNothing) {
     LogCapture log;
     player->Play("Spin");
     EXPECT_FALSE(player->Play("Nope"));
     EXPECT_FALSE(player->AddAnimation("Nope"));
-    EXPECT_EQ(log.Count(LogLevel::Error, "Animation clip 'Nope' is not in the animation set of 'gate'"), 2u);
+    EXPECT_FALSE(player->SwitchClip("Nope"));
+    EXPECT_EQ(log.Count(LogLevel::Error, "Animation clip 'Nope' is not in the animation set of 'gate'"), 3u);
     EXPECT_EQ(player->CurrentClip(), "Spin");
     EXPECT_EQ(player->ClipDuration("Short"), 0.5f);
     EXPECT_EQ(player->ClipDuration("Nope"), std::nullopt);
