@@ -1,8 +1,11 @@
 #include "RegisterGame.h"
 
+#include "Analytics/OnGameFinishedEventHandler.h"
+#include "Analytics/OnGameStartedEventHandler.h"
 #include "Data/GameSkinData.h"
 #include "Data/Tags/Menu/MenuPageTag.h"
 #include "Data/UpgradeCatalog.h"
+#include "Framework/DI/Container.h"
 #include "Framework/DI/InjectableClass.h"
 #include "Framework/DI/VantorInjectUtils.h"
 #include "Framework/Save/SaveSystem.h"
@@ -10,19 +13,33 @@
 #include "Framework/Stats/UpgradeStatsSystem.h"
 #include "Framework/Stats/UpgradeTag.h"
 #include "Game/AppInstaller.h"
+#include "Game/GameEnd.h"
+#include "Game/GameInit.h"
+#include "Game/GamePreparingBehaviour.h"
+#include "Game/GameSkinController.h"
+#include "Game/GameStateMachine.h"
 #include "Game/Grid/NightCollection.h"
 #include "Game/Grid/NightData.h"
+#include "Game/Grid/OrderedGridSetup.h"
+#include "Game/Grid/TutorialDataSpawner.h"
+#include "Game/Grid/TutorialWaveController.h"
+#include "Game/Grid/VisitingWaveController.h"
+#include "Game/Grid/WaveController.h"
 #include "Game/Grid/WaveData.h"
 #include "Game/IdleSystem/IdleSystem.h"
 #include "Game/InventorySystem.h"
+#include "Game/PlayingStateMachine.h"
 #include "Game/Upgrades/PermanentUpgradeCategoryHolder.h"
 #include "Game/Upgrades/TowerLevelIconData.h"
 #include "Game/Upgrades/TowerLevelInfo.h"
 #include "Game/Upgrades/TowerUgrades.h"
 #include "Game/Upgrades/UpgradeInfo.h"
 #include "Game/Upgrades/Upgrades.h"
+#include "Game/VisitingSystem/BoardData.h"
+#include "Game/VisitingSystem/BoardPopulator.h"
 #include "Game/VisitingSystem/CheckVisitsLeft.h"
 #include "Game/VisitingSystem/VisitingSavedData.h"
+#include "Game/WaveSaver.h"
 #include "GameSettingHandler.h"
 #include "GameSettings.h"
 #include "Room.h"
@@ -34,6 +51,7 @@
 #include "Scenes/MainMenuScene.h"
 #include "Scenes/OneShotSoundTemplate.h"
 #include "Scenes/StartScreenScene.h"
+#include "UI/MainMenu/BaseMenuController.h"
 #include "UI/SceneNavigatorCustomButtonUI.h"
 #include "UI/Settings/SetJoistick.h"
 #include "UI/Settings/SetMusic.h"
@@ -51,6 +69,30 @@
 
 namespace {
 
+/// The wave controllers, the match's set-up and end, and its analytics handlers.
+void RegisterMatchSetupInjectables() {
+    using DI::InjectableClass;
+    InjectableClass::Register<WaveController, engine::Component>().Method("Initialize", &WaveController::Initialize);
+    // The variants inherit the controller's method.
+    InjectableClass::Register<TutorialWaveController, engine::Component>();
+    InjectableClass::Register<VisitingWaveController, engine::Component>();
+    InjectableClass::Register<OrderedGridSetup, engine::Component>().Method("Initialize",
+                                                                            &OrderedGridSetup::Initialize);
+    InjectableClass::Register<GamePreparingBehaviour, engine::Component>().Method("Initialize",
+                                                                                  &GamePreparingBehaviour::Initialize);
+    InjectableClass::Register<GameEnd, engine::Component>().Method("Initialize", &GameEnd::Initialize);
+    InjectableClass::Register<GameSkinController, engine::Component>().Method("Initialize",
+                                                                              &GameSkinController::Initialize);
+    InjectableClass::Register<GameInit, engine::Component>().Method("Initialize", &GameInit::Initialize);
+    InjectableClass::Register<TutorialDataSpawner, engine::Component>().Method("Initialize",
+                                                                               &TutorialDataSpawner::Initialize);
+    InjectableClass::Register<BoardPopulator, engine::Component>().Method("Initialize", &BoardPopulator::Initialize);
+    InjectableClass::Register<OnGameStartedEventHandler, engine::Component>().Method(
+        "Initialize", &OnGameStartedEventHandler::Initialize);
+    InjectableClass::Register<OnGameFinishedEventHandler, engine::Component>().Method(
+        "Initialize", &OnGameFinishedEventHandler::Initialize);
+}
+
 void RegisterInjectables() {
     using DI::InjectableClass;
     InjectableClass::Register<Upgrades, engine::Component>().Method("Initialize", &Upgrades::Initialize);
@@ -65,6 +107,7 @@ void RegisterInjectables() {
     InjectableClass::Register<SetMusic, engine::Component>();
     InjectableClass::Register<SetVibration, engine::Component>();
     InjectableClass::Register<SetJoistick, engine::Component>();
+    RegisterMatchSetupInjectables();
 }
 
 void RegisterAssetTypes(engine::AssetCache& assets) {
@@ -84,6 +127,7 @@ void RegisterAssetTypes(engine::AssetCache& assets) {
     assets.RegisterType<NightData>("NightData");
     assets.RegisterType<WaveData>("WaveData");
     assets.RegisterType<GameSkinData>("GameSkinData");
+    assets.RegisterType<BoardData>("BoardData");
 }
 
 void RegisterRoomScenes(engine::Engine& engine) {
