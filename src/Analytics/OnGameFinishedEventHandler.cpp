@@ -31,9 +31,8 @@ void OnGameFinishedEventHandler::OnStart() {
         engine::Log::Error("The game-finished report was not injected; no wave is reported");
         return;
     }
-    controller->OnGameFinished.Subscribe(*this, [this](bool win, int wave, int capitol, int night) {
-        HandleGameFinished(win, wave, capitol, night);
-    });
+    controller->OnGameFinished.Subscribe(
+        *this, [this](bool win, int wave, int capitol, int night) { HandleGameFinished(win, wave, capitol, night); });
 }
 
 void OnGameFinishedEventHandler::HandleGameFinished(bool win, int waveIndex, int capitolIndex, int nightIndex) {

@@ -44,8 +44,8 @@ Foundation* BoardDataPlacement::PlaceFoundation(Cell& cell, const BoardData::Boa
     return InstantiateWith<Foundation>(data.FoundationPrefab, cell.GetGameObject(), board, "foundation");
 }
 
-EnemyPortal* BoardDataPlacement::PlacePortal(Cell& cell, const BoardData::PortalData& data,
-                                             DI::Container& container, const BoardData& board) {
+EnemyPortal* BoardDataPlacement::PlacePortal(Cell& cell, const BoardData::PortalData& data, DI::Container& container,
+                                             const BoardData& board) {
     cell.IgnorePointer = true;
     auto* portal = InstantiateWith<EnemyPortal>(data.PortalPrefab, cell.GetGameObject(), board, "portal");
     if (!portal) return nullptr;

@@ -70,9 +70,9 @@ public:
     void Activate(Interactable& target) override {
         auto* foundation = dynamic_cast<Foundation*>(&target);
         Cell* cell = foundation ? foundation->Owner() : nullptr;
-        Targets.push_back(foundation && cell ? "foundation at " + std::to_string(cell->X()) + "," +
-                                                   std::to_string(cell->Y())
-                                             : "something else");
+        Targets.push_back(foundation && cell
+                              ? "foundation at " + std::to_string(cell->X()) + "," + std::to_string(cell->Y())
+                              : "something else");
     }
     bool IsLocked() const override { return false; }
     std::vector<std::string> Targets;
@@ -127,7 +127,8 @@ public:
             for (int count : counts) groups.push_back({{"Prefab", "Test/Nothing"}, {"EnemyCount", count}});
             portals.push_back({{"EnemyGroups", groups}});
         }
-        WriteAsset("WaveData", name, {{"Portals", portals}, {"DustReward", spec.Dust}, {"EssenceReward", spec.Essence}});
+        WriteAsset("WaveData", name,
+                   {{"Portals", portals}, {"DustReward", spec.Dust}, {"EssenceReward", spec.Essence}});
     }
     /// Writes a night asset whose waves are named `name`-w0, -w1...
     void WriteNight(const std::string& name, const std::vector<WaveSpec>& waves, const nlohmann::json& cellInfos,
@@ -193,8 +194,9 @@ public:
         Provide(*scene->FindObjectOfType<MainGameInteractionManager>());
         Provide(static_cast<WaveController&>(*controller));
         DI::VantorInjectUtils::InjectScene(*container, *scene);
-        _finishes = controller->OnGameFinished.Subscribe(
-            [this](bool win, int wave, int chapter, int night) { finishes.push_back({win, wave, chapter, night}); });
+        _finishes = controller->OnGameFinished.Subscribe([this](bool win, int wave, int chapter, int night) {
+            finishes.push_back({win, wave, chapter, night});
+        });
         return *controller;
     }
 

@@ -13,19 +13,17 @@ const std::pair<int, int> TopLeft{0, 4};
 const std::pair<int, int> TopRight{2, 4};
 
 TEST_F(WaveControllerTest, SetupPlacesFoundationsAndPortalsOfTheSavedNight) {
-    nlohmann::json cells = {{{"Type", 1}, {"Coordinates", {0, 2}}},
-                            {{"Type", 2}, {"Coordinates", {2, 4}}},
-                            {{"Type", 0}, {"Coordinates", {1, 1}}},
-                            {{"Type", 7}, {"Coordinates", {1, 2}}},
-                            {{"Type", 1}, {"Coordinates", {9, 9}}},
-                            {{"Type", 2}, {"Coordinates", {0, 4}}}};
+    nlohmann::json cells = {{{"Type", 1}, {"Coordinates", {0, 2}}}, {{"Type", 2}, {"Coordinates", {2, 4}}},
+                            {{"Type", 0}, {"Coordinates", {1, 1}}}, {{"Type", 7}, {"Coordinates", {1, 2}}},
+                            {{"Type", 1}, {"Coordinates", {9, 9}}}, {{"Type", 2}, {"Coordinates", {0, 4}}}};
     WriteNight("other", {WaveSpec{}}, nlohmann::json::array());
     WriteNight("played", {WaveSpec{{{1}, {2, 3}}}}, cells);
     WriteCollection({{"other", "played"}});
     SaveProgress(0, 1);
     auto& controller = LoadMatch();
     std::vector<std::size_t> announced;
-    auto seen = controller.OnPortalsCreated.Subscribe([&](const auto& portals) { announced.push_back(portals.size()); });
+    auto seen =
+        controller.OnPortalsCreated.Subscribe([&](const auto& portals) { announced.push_back(portals.size()); });
     Frame();
 
     EXPECT_EQ(foundationAction.Placed, (std::vector<std::pair<int, int>>{{0, 2}}));
@@ -195,9 +193,7 @@ struct ClearCase {
 
 TEST_F(WaveControllerTest, EachVariantReadsClearedPortalsItsOwnWay) {
     auto load = [](auto tag) {
-        return [](MatchBoardTestBed& bed) -> WaveController& {
-            return bed.LoadMatch<typename decltype(tag)::type>();
-        };
+        return [](MatchBoardTestBed& bed) -> WaveController& { return bed.LoadMatch<typename decltype(tag)::type>(); };
     };
     const std::vector<ClearCase> cases = {
         {"main: the first lowers, the second pays, a third does nothing",

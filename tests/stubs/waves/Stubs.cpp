@@ -2,13 +2,13 @@
 // only what the wave controller's tests lean on: cells found by coordinates, a registry, and a
 // portal that keeps what it was handed. They go as soon as the real code is merged.
 #include "Framework/DI/VantorInjectUtils.h"
+#include "Game/GameStateMachine.h"
 #include "Game/Grid/Cell.h"
 #include "Game/Grid/EnemyPortal.h"
 #include "Game/Grid/Foundation.h"
 #include "Game/Grid/GridController.h"
 #include "Game/Grid/GridSetupAction.h"
 #include "Game/Grid/Interactable.h"
-#include "Game/GameStateMachine.h"
 #include "Game/MainGameInteractionManager.h"
 #include "Game/PlayingStateMachine.h"
 #include "engine/Engine.h"
@@ -17,7 +17,8 @@
 
 GridController* GridSetupAction::GetGridController() {
     if (!_gridController && GetScene())
-        if (auto* grid = GetScene()->FindObjectOfType<GridController>()) _gridController = grid->GetWeakAs<GridController>();
+        if (auto* grid = GetScene()->FindObjectOfType<GridController>())
+            _gridController = grid->GetWeakAs<GridController>();
     return _gridController.Get();
 }
 
