@@ -244,12 +244,12 @@ void WaveController::ClearWave() {
     const int waveIndex = _waveSaver->WaveIndex.Value();
     const int nightIndex = _waveSaver->NightIndex().Value();
     const int capitolIndex = _waveSaver->CapitolIndex().Value();
-    OnGameFinished.Invoke(true, waveIndex, capitolIndex, nightIndex);
-
     const NightCollection::Capitol* capitol = _nightCollection->GetCapitol(capitolIndex);
     const NightData* night = GetCurrentNight();
-    // A save naming no night pays nothing and is left as it is.
+    // A save naming no night has no wave to finish or pay, and is left as it is.
     if (!capitol || !night) return;
+    OnGameFinished.Invoke(true, waveIndex, capitolIndex, nightIndex);
+
     if (const WaveData* wave = GetCurrentWave(*night)) {
         _inventorySystem->GainDust(wave->DustReward());
         _waveEssenceRewardThisNight += wave->EssenceReward();
