@@ -84,6 +84,12 @@ TEST_F(SpritesTest, SpritesOfAKindHaveTheSizeTheScreensExpect) {
         {"tower_", {128, 128}},
         {"hero_", {128, 128}},
         {"bg_", {720, 1280}},
+        // The board's 7 by 11 cells at 96 px each, inside a 24 px border: every chapter's rug fits the
+        // same board.
+        {"board_rug_", {720, 1104}},
+        {"board_cell", {128, 128}},
+        {"foundation_", {128, 128}},
+        {"portal", {128, 128}},
     };
     for (const std::string& name : SvgSpriteNames()) {
         for (const Kind& kind : kinds) {
