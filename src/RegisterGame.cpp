@@ -1,10 +1,13 @@
 #include "RegisterGame.h"
 
+#include "Analytics/OnGameFinishedEventHandler.h"
+#include "Analytics/OnGameStartedEventHandler.h"
 #include "Data/GameSkinData.h"
 #include "Data/GateSettings.h"
 #include "Data/GridSettings.h"
 #include "Data/Tags/Menu/MenuPageTag.h"
 #include "Data/UpgradeCatalog.h"
+#include "Framework/DI/Container.h"
 #include "Framework/DI/InjectableClass.h"
 #include "Framework/DI/VantorInjectUtils.h"
 #include "Framework/Save/SaveSystem.h"
@@ -12,6 +15,10 @@
 #include "Framework/Stats/UpgradeStatsSystem.h"
 #include "Framework/Stats/UpgradeTag.h"
 #include "Game/AppInstaller.h"
+#include "Game/GameEnd.h"
+#include "Game/GameInit.h"
+#include "Game/GamePreparingBehaviour.h"
+#include "Game/GameSkinController.h"
 #include "Game/GameStateMachine.h"
 #include "Game/Grid/BuildFoundationInteractableAction.h"
 #include "Game/Grid/Cell.h"
@@ -27,9 +34,13 @@
 #include "Game/Grid/Interactable.h"
 #include "Game/Grid/NightCollection.h"
 #include "Game/Grid/NightData.h"
+#include "Game/Grid/OrderedGridSetup.h"
 #include "Game/Grid/RangeDisplayer.h"
 #include "Game/Grid/SimpleInteractable.h"
 #include "Game/Grid/ToggleGridSO.h"
+#include "Game/Grid/TutorialDataSpawner.h"
+#include "Game/Grid/TutorialWaveController.h"
+#include "Game/Grid/VisitingWaveController.h"
 #include "Game/Grid/WaveController.h"
 #include "Game/Grid/WaveData.h"
 #include "Game/IdleSystem/IdleSystem.h"
@@ -42,8 +53,11 @@
 #include "Game/Upgrades/TowerUgrades.h"
 #include "Game/Upgrades/UpgradeInfo.h"
 #include "Game/Upgrades/Upgrades.h"
+#include "Game/VisitingSystem/BoardData.h"
+#include "Game/VisitingSystem/BoardPopulator.h"
 #include "Game/VisitingSystem/CheckVisitsLeft.h"
 #include "Game/VisitingSystem/VisitingSavedData.h"
+#include "Game/WaveSaver.h"
 #include "GameSettingHandler.h"
 #include "GameSettings.h"
 #include "Room.h"
@@ -57,6 +71,7 @@
 #include "Scenes/MainMenuScene.h"
 #include "Scenes/OneShotSoundTemplate.h"
 #include "Scenes/StartScreenScene.h"
+#include "UI/MainMenu/BaseMenuController.h"
 #include "UI/SceneNavigatorCustomButtonUI.h"
 #include "UI/Settings/SetJoistick.h"
 #include "UI/Settings/SetMusic.h"
@@ -73,6 +88,30 @@
 #include "engine/storage/AssetCache.h"
 
 namespace {
+
+/// The wave controllers, the match's set-up and end, and its analytics handlers.
+void RegisterMatchSetupInjectables() {
+    using DI::InjectableClass;
+    InjectableClass::Register<WaveController, engine::Component>().Method("Initialize", &WaveController::Initialize);
+    // The variants inherit the controller's method.
+    InjectableClass::Register<TutorialWaveController, engine::Component>();
+    InjectableClass::Register<VisitingWaveController, engine::Component>();
+    InjectableClass::Register<OrderedGridSetup, engine::Component>().Method("Initialize",
+                                                                            &OrderedGridSetup::Initialize);
+    InjectableClass::Register<GamePreparingBehaviour, engine::Component>().Method("Initialize",
+                                                                                  &GamePreparingBehaviour::Initialize);
+    InjectableClass::Register<GameEnd, engine::Component>().Method("Initialize", &GameEnd::Initialize);
+    InjectableClass::Register<GameSkinController, engine::Component>().Method("Initialize",
+                                                                              &GameSkinController::Initialize);
+    InjectableClass::Register<GameInit, engine::Component>().Method("Initialize", &GameInit::Initialize);
+    InjectableClass::Register<TutorialDataSpawner, engine::Component>().Method("Initialize",
+                                                                               &TutorialDataSpawner::Initialize);
+    InjectableClass::Register<BoardPopulator, engine::Component>().Method("Initialize", &BoardPopulator::Initialize);
+    InjectableClass::Register<OnGameStartedEventHandler, engine::Component>().Method(
+        "Initialize", &OnGameStartedEventHandler::Initialize);
+    InjectableClass::Register<OnGameFinishedEventHandler, engine::Component>().Method(
+        "Initialize", &OnGameFinishedEventHandler::Initialize);
+}
 
 void RegisterInjectables() {
     using DI::InjectableClass;
@@ -101,6 +140,8 @@ void RegisterInjectables() {
     // The enemies and their portals.
     InjectableClass::Register<Enemy, engine::Component>().Method("Initializer", &Enemy::Initializer);
     InjectableClass::Register<EnemyPortal, engine::Component>().Method("Initialize", &EnemyPortal::Initialize);
+
+    RegisterMatchSetupInjectables();
 }
 
 void RegisterBoardAssetTypes(engine::AssetCache& assets) {
@@ -140,6 +181,8 @@ void RegisterAssetTypes(engine::AssetCache& assets) {
     // The enemies.
     assets.RegisterType<EnemyTag>("EnemyTag");
     assets.RegisterType<EnemyStats>("EnemyStats");
+    // The visiting boards.
+    assets.RegisterType<BoardData>("BoardData");
 }
 
 void RegisterRoomScenes(engine::Engine& engine) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Grid/GridSetupAction.h"
+#include "Game/Grid/NightData.h"
 #include "Game/Grid/WaveData.h"
 
 #include "engine/events/Event.h"
@@ -22,7 +23,6 @@ class GameStateMachine;
 class InteractableActionBase;
 class InventorySystem;
 class NightCollection;
-class NightData;
 class PlayingStateMachine;
 class WaveSaver;
 
@@ -78,7 +78,16 @@ public:
     int ActivePortalCount() const { return _activePortalCount; }
 
 protected:
+    /// Sets the wave index to 0, prepares the wave if the board already started, follows every
+    /// entry into Preparing and reports the game start.
     void OnStart() override;
+    /// Whether a wave that starts with portals placed but none of them spawning counts as cleared at
+    /// once; the main game's rule, which the tutorial and visiting variants do not follow.
+    virtual bool ClearsWaveWithoutSpawns() const { return true; }
+    /// The night at the saved chapter and night indices, or null (logged once).
+    const NightData* SavedNight();
+    /// Logs, once per match, that the saved indices name no night.
+    void ReportMissingNight(int capitolIndex, int nightIndex);
 
     WaveSaver* GetWaveSaver() const { return _waveSaver; }
     GameStateMachine* GetGameStateMachine() const { return _gameStateMachine.Get(); }
@@ -88,6 +97,16 @@ protected:
 private:
     void PrepareScene();
     void HandleEnemyDied(Enemy& enemy);
+    /// Places one record's item on its cell; `portalIndex` counts the portals met so far.
+    void PlaceItem(const NightData::CellInfo& info, Cell& cell, const WaveData* wave, int& portalIndex);
+    void PlacePortal(Cell& cell, const WaveData* wave, int portalIndex);
+    void PlaceTower(Cell& cell, InteractableActionBase* towerAction, NightData::CellInfo::CellType type);
+    /// The groups of the wave's entry for portal `portalIndex`; none, logged, when it has no entry.
+    std::vector<WaveData::WaveGroup> GroupsFor(const WaveData* wave, int portalIndex) const;
+    void HandleWaveStarted();
+    /// Pays the cleared wave and moves on to the next wave, or wins the night.
+    void ClearWave();
+    void ReportGameStarted();
 
     const NightCollection* _nightCollection = nullptr;
     std::string _portalPrefab;
@@ -104,4 +123,6 @@ private:
     int _activePortalCount = 0;
     int _waveEssenceRewardThisNight = 0;
     int _nightEssenceReward = 0;
+    bool _missingNightReported = false;
+    bool _writingProgress = false;
 };

@@ -18,6 +18,8 @@ WaveData::WaveGroup ReadGroup(const nlohmann::json& json) {
 
 } // namespace
 
+void from_json(const nlohmann::json& json, WaveData::WaveGroup& group) { group = ReadGroup(json); }
+
 void from_json(const nlohmann::json& json, WaveData& wave) {
     std::string name = LevelAssetName(wave);
     wave._portals.clear();

@@ -19,6 +19,10 @@ public:
         /// Seconds between two enemies of the group.
         float DelayBetweenEnemies = 1;
     };
+    /// Reads "DelayBeforeGroup", "Prefab", "EnemyCount" and "DelayBetweenEnemies"; missing members
+    /// keep their defaults. Other assets that list enemy groups read them the same way.
+    friend void from_json(const nlohmann::json& json, WaveGroup& group);
+
     /// What one portal sends, groups in spawn order.
     struct Portal {
         std::vector<WaveGroup> EnemyGroups;
