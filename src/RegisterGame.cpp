@@ -67,6 +67,7 @@
 #include "Scenes/BedroomRoomScene.h"
 #include "Scenes/BoardTemplates.h"
 #include "Scenes/EnemyTemplates.h"
+#include "Scenes/GameScene.h"
 #include "Scenes/LoadingScreenTemplate.h"
 #include "Scenes/MainMenuScene.h"
 #include "Scenes/OneShotSoundTemplate.h"
@@ -191,7 +192,7 @@ void RegisterRoomScenes(engine::Engine& engine) {
     scenes.Register("StartScreen", [&assets](engine::Scene& scene) { BuildStartScreen(scene, assets); });
     scenes.Register("Empty", [](engine::Scene&) {});
     scenes.Register("Tutorial", [&assets](engine::Scene& scene) { BuildBedroomRoom(scene, assets, "Tutorial"); });
-    scenes.Register("Game", [&assets](engine::Scene& scene) { BuildBedroomRoom(scene, assets, "Night"); });
+    scenes.Register("Game", [&assets](engine::Scene& scene) { BuildGameScene(scene, assets); });
     scenes.Register("Visiting", [&assets](engine::Scene& scene) { BuildBedroomRoom(scene, assets, "Visiting"); });
     scenes.Register(MainMenuSceneName, [&assets](engine::Scene& scene) {
         MainMenuSceneButtons leaveMenu = BuildMainMenuScene(scene, assets);

@@ -27,6 +27,8 @@ constexpr int FoundationSortingOrder = 2;
 /// Collider depths: a foundation is picked before the cell under it (lower is nearer the viewer).
 constexpr float CellDepth = 0;
 constexpr float FoundationDepth = -1;
+/// The gate's pictures are two units wide; this makes the door a little wider than a cell.
+constexpr float DoorScale = 0.6f;
 /// How far below the gate cell's centre every enemy path ends.
 constexpr float PathEndDrop = 0.25f;
 
@@ -74,7 +76,12 @@ engine::GameObject& AddGate(engine::GameObject& parent, engine::AssetCache& asse
     object.GetTransform().SetLocalPosition({(gateColumn + 0.5f) * size - board.Columns * size / 2, size / 2});
     object.SetLayer(GameLayers::Gate);
 
-    auto& animation = object.AddComponent<engine::ClipPlayer>();
+    // The door stands on the board's bottom edge and is about a cell wide, so it covers the gate
+    // cell and hides none of the cells a player builds on.
+    engine::GameObject& door = object.AddChild("Door");
+    door.GetTransform().SetLocalPosition({0, -size / 2});
+    door.GetTransform().SetLocalScale({DoorScale * size, DoorScale * size});
+    auto& animation = door.AddComponent<engine::ClipPlayer>();
     animation.SetAnimationSet(assets.Get<engine::AnimationSet>("Gate"));
     animation.SetSortingOrder(FoundationSortingOrder);
 

@@ -84,11 +84,15 @@ void BuildEnemy(engine::GameObject& root, engine::Engine& engine, const EnemyKin
     root.AddComponent<engine::CircleCollider>().SetRadius(BodyRadius);
 }
 
+/// Nearly a cell wide, so the rift reads as the cell it stands on.
+constexpr float PortalSize = 0.9f;
+
 void BuildEnemyPortal(engine::GameObject& root) {
     root.SetName("EnemyPortal");
     root.AddComponent<EnemyPortal>();
     auto& sprite = root.AddComponent<engine::SpriteRenderer>();
     sprite.SetSprite("portal");
+    sprite.SetSize({PortalSize, PortalSize});
     sprite.SetSortingOrder(PortalSortingOrder);
 }
 

@@ -1,8 +1,8 @@
 #include "Analytics/OnGameFinishedEventHandler.h"
 #include "Analytics/OnGameStartedEventHandler.h"
 #include "Game/Grid/WaveController.h"
-#include "Game/WaveSaver.h"
 #include "Game/ProgressTestBed.h"
+#include "Game/WaveSaver.h"
 
 #include "engine/storage/AnalyticsSink.h"
 
@@ -77,7 +77,8 @@ TEST_F(MatchAnalyticsTest, EachReportIsOneLineOfItsScene) {
              t.Controller().OnGameFinished.Invoke(false, 1, 1, 1);
          },
          R"({"event":"GameFinished","properties":{"completed":true,"score":0,"level":"Tutorial"}})"},
-        {"the exit button", [](MatchAnalyticsTest& t) { t.FinishHandler(SceneType::Visiting).CallMethod("ExitClicked"); },
+        {"the exit button",
+         [](MatchAnalyticsTest& t) { t.FinishHandler(SceneType::Visiting).CallMethod("ExitClicked"); },
          R"({"event":"GameFinished","properties":{"completed":false,"score":2,"labels":["Chapter: 1","Night: 2","Exit"]}})"},
         {"the restart button",
          [](MatchAnalyticsTest& t) { t.FinishHandler(SceneType::Game).CallMethod("RestartClicked"); },

@@ -47,7 +47,8 @@ TEST_F(OrderedGridSetupTest, RunsTheActionsInOrderAndThenStartsTheMatch) {
     });
     Frame();
 
-    EXPECT_EQ(notes, (std::vector<std::string>{"first in ScenePrepare", "broken in ScenePrepare", "last in ScenePrepare"}));
+    EXPECT_EQ(notes,
+              (std::vector<std::string>{"first in ScenePrepare", "broken in ScenePrepare", "last in ScenePrepare"}));
     EXPECT_EQ(game->CurrentState(), GameState::Playing);
     EXPECT_EQ(playing->CurrentState(), PlayingState::Preparing);
 }
@@ -94,7 +95,8 @@ TEST_F(MatchComponentTest, WinAndLossBothForceTheEndPageOpen) {
         auto& game = match.AddComponent<GameStateMachine>();
         match.AddComponent<PlayingStateMachine>();
         auto& menu = match.AddChild("menu");
-        for (auto* tag : {&gameplayTag, &pauseTag, &endTag}) menu.AddChild("page").AddComponent<BaseMenuPage>().SetTag(tag);
+        for (auto* tag : {&gameplayTag, &pauseTag, &endTag})
+            menu.AddChild("page").AddComponent<BaseMenuPage>().SetTag(tag);
         auto& pages = menu.AddComponent<InGameMenuController>();
         pages.OpenPage(&gameplayTag, false);
         pages.OpenPage(&pauseTag, false);
@@ -158,8 +160,8 @@ TEST_F(MatchComponentTest, TheOldCountdownStartsTheMatchOnlyWhenCalled) {
     for (int i = 0; i < 700; ++i) Frame();
     ASSERT_EQ(game.CurrentState(), GameState::ScenePrepare);
 
-    init.PrepareScene(PlayingStateMachine::StateEnter(playing, PlayingState::None, PlayingState::Preparing,
-                                                      PlayingAction::Prepare));
+    init.PrepareScene(
+        PlayingStateMachine::StateEnter(playing, PlayingState::None, PlayingState::Preparing, PlayingAction::Prepare));
     for (int i = 0; i < 590; ++i) Frame();
     EXPECT_EQ(game.CurrentState(), GameState::ScenePrepare);
     for (int i = 0; i < 20; ++i) Frame();

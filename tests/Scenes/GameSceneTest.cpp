@@ -21,8 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,8 +50,8 @@ class GameSceneTest : public GameFixture {
 protected:
     void BootOnNight(int capitol, int night) {
         WriteData("prefs.json", R"({"gameTutorial":0,"tutorial":0})");
-        WriteData("WaveSaver.json", "{\"SavedCapitolIndex\":" + std::to_string(capitol) +
-                                        ",\"SavedNightIndex\":" + std::to_string(night) + "}");
+        WriteData("V1/WaveSaver.json", "{\"SavedCapitolIndex\":" + std::to_string(capitol) +
+                                           ",\"SavedNightIndex\":" + std::to_string(night) + "}");
         ASSERT_EQ(BootGame(*engine, {.DataFolder = Data.Path(),
                                      .AssetsFolder = NIGHTGATE_SOURCE_ASSETS,
                                      .Headless = true,
@@ -156,7 +156,7 @@ void KillEveryEnemy(engine::Scene& scene) {
 }
 
 TEST_F(GameSceneTest, KillingEveryEnemyWinsTheNightPaysItsEssenceAndSavesTheNextNight) {
-    WriteData("InventorySystem.json", R"({"TemporaryEssence":0,"DreamEssenceCount":25})");
+    WriteData("V1/InventorySystem.json", R"({"TemporaryEssence":0,"DreamEssenceCount":25})");
     BootOnNight(0, 1);
     ASSERT_NE(waves->GetCurrentNight(), nullptr);
     const NightData& night = *waves->GetCurrentNight();
@@ -176,11 +176,11 @@ TEST_F(GameSceneTest, KillingEveryEnemyWinsTheNightPaysItsEssenceAndSavesTheNext
 
     EXPECT_EQ(game->CurrentState(), GameState::EndedInWin);
     EXPECT_EQ(wavesStarted, static_cast<int>(night.Waves().size()));
-    EXPECT_EQ(ReadData("WaveSaver.json"), R"({"SavedCapitolIndex":0,"SavedNightIndex":2})");
+    EXPECT_EQ(ReadData("V1/WaveSaver.json"), R"({"SavedCapitolIndex":0,"SavedNightIndex":2})");
     EXPECT_EQ(waves->RewardsThisNight()[0] + waves->RewardsThisNight()[1], expectedEssence);
-    EXPECT_NE(ReadData("InventorySystem.json").find("\"DreamEssenceCount\":" + std::to_string(25 + expectedEssence)),
+    EXPECT_NE(ReadData("V1/InventorySystem.json").find("\"DreamEssenceCount\":" + std::to_string(25 + expectedEssence)),
               std::string::npos)
-        << ReadData("InventorySystem.json");
+        << ReadData("V1/InventorySystem.json");
     EXPECT_EQ(AnalyticsLinesWith(R"({"event":"GameStarted","properties":{"labels":["Chapter: 0","Night: 1"]}})"), 2);
     for (int wave = 0; wave < static_cast<int>(night.Waves().size()); ++wave)
         EXPECT_EQ(AnalyticsLinesWith(R"({"event":"GameFinished","properties":{"completed":true,"score":)" +
@@ -195,7 +195,7 @@ TEST_F(GameSceneTest, ASavedChapterThatNamesNoNightLaysOutNothingAndSaysSo) {
     Frames(30);
     EXPECT_TRUE(Portals().empty());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "99"));
-    EXPECT_EQ(ReadData("WaveSaver.json"), R"({"SavedCapitolIndex":99,"SavedNightIndex":0})");
+    EXPECT_EQ(ReadData("V1/WaveSaver.json"), R"({"SavedCapitolIndex":99,"SavedNightIndex":0})");
 }
 
 } // namespace

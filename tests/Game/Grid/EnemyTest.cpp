@@ -105,7 +105,12 @@ TEST_F(EnemyTest, TheFirstChildFacesTheWayTheEnemyWalks) {
         float scaleX;
     } cases[] = {{{{0, 0}, {-2, 0}}, 1}, {{{0, 0}, {2, 0}}, -1}, {{{0, 0}, {0, 2}}, 1}};
     for (const Case& c : cases) {
-        Enemy& enemy = Walking(c.path);
+        // The walk starts where the enemy stands, as a portal's path starts at its cell.
+        Enemy& enemy = MakeEnemy();
+        const Vector2 spawn = enemy.GetTransform().Position();
+        std::vector<Vector2> path;
+        for (Vector2 point : c.path) path.push_back({spawn.x + point.x, spawn.y + point.y});
+        enemy.Setup(path);
         RunFor(0.1);
         EXPECT_EQ(enemy.GetGameObject().Child(0).GetTransform().LocalScale().x, c.scaleX);
     }

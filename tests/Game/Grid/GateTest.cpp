@@ -23,7 +23,7 @@ protected:
         Load([this](engine::Scene&) {
             gateObject = &AddGate(*grid->GetGameObject().Parent(), engine.Assets());
             gate = gateObject->GetComponent<Gate>();
-            clips = gateObject->GetComponent<engine::ClipPlayer>();
+            clips = gateObject->GetComponentInChildren<engine::ClipPlayer>();
         });
     }
     /// Whole frames covering `seconds` of game time.

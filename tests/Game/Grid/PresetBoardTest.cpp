@@ -100,8 +100,8 @@ TEST_F(PresetBoardTest, AVisitingBoardLocksItsTowersAndBlocksWithItsFoundations)
         bool FoundationLocked;
         bool Tower;
     };
-    for (const Expect& e : std::vector<Expect>{{0, 1, false, false}, {1, 1, true, true}, {2, 1, false, false},
-                                               {0, 2, false, false}}) {
+    for (const Expect& e :
+         std::vector<Expect>{{0, 1, false, false}, {1, 1, true, true}, {2, 1, false, false}, {0, 2, false, false}}) {
         SCOPED_TRACE(std::to_string(e.X) + "," + std::to_string(e.Y));
         Foundation* foundation = FoundationOn(e.X, e.Y);
         ASSERT_NE(foundation, nullptr);
