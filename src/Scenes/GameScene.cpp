@@ -75,6 +75,8 @@ engine::SpriteRenderer& AddRug(GameObject& board, const GridSettings& size) {
     GameObject& rug = board.AddChild("Rug");
     rug.GetTransform().SetLocalPosition({0, -RugBorder * size.CellSize});
     auto& renderer = rug.AddComponent<engine::SpriteRenderer>();
+    // The first chapter's pictures, kept when the saved chapter has no skin of its own.
+    renderer.SetSprite("board_rug_bedroom");
     const float width = (static_cast<float>(size.Columns) + 2 * RugBorder) * size.CellSize;
     const float height = (static_cast<float>(size.Rows + 1) + 2 * RugBorder) * size.CellSize;
     renderer.SetSize({width, height});
@@ -88,6 +90,7 @@ engine::SpriteRenderer& AddBackground(GameObject& board, const GridSettings& siz
     const engine::Vector2 rugSize = rug.Size();
     background.GetTransform().SetLocalPosition({0, rugSize.y / 2 - RugBorder * size.CellSize});
     auto& renderer = background.AddComponent<engine::SpriteRenderer>();
+    renderer.SetSprite("bg_bedroom_night");
     const float width = rugSize.x * BackgroundWidthInRugs;
     renderer.SetSize({width, width * BackgroundAspect});
     renderer.SetSortingOrder(BackgroundSortingOrder);
