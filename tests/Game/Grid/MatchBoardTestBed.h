@@ -6,6 +6,7 @@
 #include "Framework/DI/Type.h"
 #include "Framework/DI/VantorInjectUtils.h"
 #include "Game/GameStateMachine.h"
+#include "Game/Grid/BuildFoundationInteractableAction.h"
 #include "Game/Grid/Cell.h"
 #include "Game/Grid/EnemyPortal.h"
 #include "Game/Grid/Foundation.h"
@@ -49,21 +50,6 @@ public:
     bool CanInteractWith() override { return true; }
 };
 
-/// Builds a foundation on the tapped cell, as the real build action does, and notes where.
-class PlaceFoundationAction : public InteractableActionBase {
-public:
-    void Activate(Interactable& target) override {
-        auto* cell = dynamic_cast<Cell*>(&target);
-        if (!cell) return;
-        Placed.emplace_back(cell->X(), cell->Y());
-        engine::GameObject* object = cell->GetEngine()->Instantiate("Test/Foundation", &cell->GetGameObject());
-        cell->SetOccupied(true);
-        object->GetComponent<Foundation>()->Initialize(*cell);
-    }
-    bool IsLocked() const override { return false; }
-    std::vector<std::pair<int, int>> Placed;
-};
-
 /// Notes the kind and cell of every object it is activated on.
 class RecordingAction : public InteractableActionBase {
 public:
@@ -104,6 +90,7 @@ public:
 
     MatchBoardTestBed() {
         engine::Log::SetConsoleEnabled(false);
+        foundationAction.SetFoundationPrefab("Test/Foundation");
         engine.Assets().SetRoot(assetFolder.Path());
         RegisterGame(engine);
         DI::VantorInjectUtils::Scan();
@@ -208,6 +195,16 @@ public:
         for (const auto& portal : controller.Portals()) portals.push_back(portal.Get());
         return portals;
     }
+    /// The cells that carry a foundation, column by column.
+    std::vector<std::pair<int, int>> FoundationCells() const {
+        std::vector<std::pair<int, int>> cells;
+        for (int x = 0; x < Columns; ++x)
+            for (int y = 0; y <= Rows; ++y)
+                if (Cell* cell = grid->GetCell(x, y);
+                    cell && cell->GetGameObject().GetComponentInChildren<Foundation>())
+                    cells.emplace_back(x, y);
+        return cells;
+    }
     /// Starts the wave, as the play button does.
     void StartWave() { playing->TryAct(PlayingAction::Playing); }
     void ReportCleared(EnemyPortal& portal) { portal.OnEveryEnemyCleared.Invoke(portal); }
@@ -233,7 +230,7 @@ public:
     std::string collectionName = "Levels";
     WaveSaver waveSaver;
     InventorySystem inventory;
-    PlaceFoundationAction foundationAction;
+    BuildFoundationInteractableAction foundationAction;
     engine::Scene* scene = nullptr;
     GameStateMachine* game = nullptr;
     PlayingStateMachine* playing = nullptr;

@@ -26,7 +26,8 @@ TEST_F(WaveControllerTest, SetupPlacesFoundationsAndPortalsOfTheSavedNight) {
         controller.OnPortalsCreated.Subscribe([&](const auto& portals) { announced.push_back(portals.size()); });
     Frame();
 
-    EXPECT_EQ(foundationAction.Placed, (std::vector<std::pair<int, int>>{{0, 2}}));
+    EXPECT_EQ(FoundationCells(), (std::vector<std::pair<int, int>>{{0, 2}}));
+    EXPECT_TRUE(grid->GetCell(0, 2)->Occupied());
     auto portals = PlacedPortals(controller);
     ASSERT_EQ(portals.size(), 2u);
     EXPECT_EQ(portals[0]->Owner(), grid->GetCell(2, 4));
@@ -57,7 +58,7 @@ TEST_F(WaveControllerTest, PrebuiltTowersWaitForTheirActionsThenStandOnAFoundati
     WriteCollection({{"n"}});
     LoadMatch();
     Frame();
-    EXPECT_TRUE(foundationAction.Placed.empty());
+    EXPECT_TRUE(FoundationCells().empty());
     EXPECT_EQ(Count(engine::LogLevel::Warning, "prebuilt"), 3);
 
     RecordingAction ballista, teddy, plasma;
