@@ -198,4 +198,22 @@ TEST_F(GameSceneTest, ASavedChapterThatNamesNoNightLaysOutNothingAndSaysSo) {
     EXPECT_EQ(ReadData("V1/WaveSaver.json"), R"({"SavedCapitolIndex":99,"SavedNightIndex":0})");
 }
 
+TEST_F(GameSceneTest, TheBuildTestRefusesThePortalsAndTheGatesCellsAndOneThatWouldCutTheOnlyWay) {
+    BootOnNight(0, 0);
+    std::vector<EnemyPortal*> portals = Portals();
+    ASSERT_EQ(portals.size(), 1u);
+    Cell* portalCell = portals[0]->Owner();
+    EXPECT_FALSE(portalCell->CanInteractWith());
+    EXPECT_FALSE(board->GetCell(board->Gate())->CanInteractWith());
+    EXPECT_TRUE(board->GetCell(0, 5)->CanInteractWith());
+
+    // Wall the portal in on all sides but one: that last neighbour would cut the only way.
+    const int x = portalCell->X();
+    const int y = portalCell->Y();
+    board->GetCell(x - 1, y)->SetOccupied(true);
+    board->GetCell(x + 1, y)->SetOccupied(true);
+    EXPECT_FALSE(board->GetCell(x, y - 1)->CanInteractWith());
+    EXPECT_TRUE(board->GetCell(x - 1, y - 1)->CanInteractWith());
+}
+
 } // namespace

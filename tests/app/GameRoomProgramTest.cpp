@@ -23,7 +23,8 @@ std::string ReadText(const std::filesystem::path& file) {
 }
 
 /// A data folder past both tutorials, optionally with a saved chapter and night.
-std::filesystem::path PlayerData(const ScratchFolder& folder, const std::string& name, const std::string& waveSaver = {}) {
+std::filesystem::path PlayerData(const ScratchFolder& folder, const std::string& name,
+                                 const std::string& waveSaver = {}) {
     auto data = folder.Path() / name;
     std::filesystem::create_directories(data / "V1");
     std::ofstream(data / "prefs.json") << R"({"gameTutorial":0,"tutorial":0})";
@@ -33,7 +34,8 @@ std::filesystem::path PlayerData(const ScratchFolder& folder, const std::string&
 
 engine::Image GameShot(const ScratchFolder& folder, const std::string& name, std::vector<std::string> extra) {
     auto shot = folder.Path() / (name + ".png");
-    std::vector<std::string> arguments{"--headless", "--room",     "Game", "--frames", "240", "--screenshot",
+    std::vector<std::string> arguments{"--headless",  "--room",     "Game",
+                                       "--frames",    "240",        "--screenshot",
                                        shot.string(), "--data-dir", PlayerData(folder, "data-" + name).string()};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     EXPECT_EQ(RunNightgate(arguments), 0) << name;
@@ -61,7 +63,8 @@ TEST(GameRoomProgram, ARecordedTapOnTheBoardReplaysToTheSameBoard) {
 TEST(GameRoomProgram, ASavedChapterThatNamesNoNightStillRunsAndSaysWhich) {
     ScratchFolder folder;
     auto data = PlayerData(folder, "data", R"({"SavedCapitolIndex":99,"SavedNightIndex":0})");
-    NightgateRun run = RunNightgateFully({"--headless", "--room", "Game", "--frames", "120", "--data-dir", data.string()});
+    NightgateRun run =
+        RunNightgateFully({"--headless", "--room", "Game", "--frames", "120", "--data-dir", data.string()});
     EXPECT_EQ(run.ExitCode, 0) << run.Errors;
     const std::string log = ReadText(data / "nightgate.log");
     EXPECT_NE(log.find("[error]"), std::string::npos) << log;
