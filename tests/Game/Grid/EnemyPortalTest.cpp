@@ -145,7 +145,9 @@ TEST_F(EnemyPortalTest, ClearIsReportedHalfASecondAfterTheLastDeathWhileTheGateS
         EXPECT_TRUE(reportsAt.empty());
         RunFor(0.1);
         ASSERT_EQ(reportsAt.size(), c.reported ? 1u : 0u);
-        if (c.reported) EXPECT_NEAR(reportsAt[0] - death, 0.5, Step + 1e-6);
+        if (c.reported) {
+            EXPECT_NEAR(reportsAt[0] - death, 0.5, Step + 1e-6);
+        }
     }
 }
 
