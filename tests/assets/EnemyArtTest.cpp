@@ -1,24 +1,9 @@
-#include "RegisterGame.h"
-#include "engine/Engine.h"
-#include "engine/animation/AnimationSet.h"
-#include "engine/animation/ClipPlayer.h"
-#include "engine/log/LogCapture.h"
-#include "engine/platform/HeadlessPlatform.h"
-#include "engine/render/Camera.h"
+#include "RigArtFixture.h"
 #include "engine/render/PixelAssertions.h"
-#include "engine/render/RenderContext.h"
-#include "engine/render/Renderer2D.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/storage/AssetCache.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,46 +12,14 @@ using namespace engine::testing;
 
 namespace {
 
-const std::filesystem::path GameSprites = std::filesystem::path(NIGHTGATE_SOURCE_ASSETS) / "sprites";
-
 /// The animation sets of the four nightmare kinds.
 const char* const EnemyKinds[] = {"EnemyWalker", "EnemyRunner", "EnemyBrute", "EnemyFlyer"};
 
-// A board cell is a world unit and the 7-column board spans the 720-pixel screen: about 100 pixels a unit.
-constexpr int View = 200;
-constexpr float BoardPixelsPerUnit = 100;
-// Nothing in the art uses pure magenta, so every pixel that differs from it was painted.
-constexpr Color Backdrop = Color::FromHex(0xff00ff);
-
 bool IsFlashPart(const RigPart& part) { return part.Name.ends_with("Flash"); }
 
-bool Painted(Pixel p) { return !(p.r == 255 && p.g == 0 && p.b == 255); }
 /// The creatures' shadowy colours and outline. Their blends with the backdrop keep a high red, and so
 /// does a flyer's translucent shadow on the rug, so this picks out only uncovered body or outline.
 bool Dark(Pixel p) { return p.r < 128; }
-
-/// The share of the painted pixels of `frame` that are dark.
-double DarkShare(const Image& frame) {
-    int painted = 0, dark = 0;
-    for (Pixel p : frame.Pixels()) {
-        painted += Painted(p);
-        dark += Painted(p) && Dark(p);
-    }
-    return painted == 0 ? 0 : double(dark) / painted;
-}
-
-std::vector<bool> PaintedMask(const Image& frame) {
-    std::vector<bool> mask;
-    for (Pixel p : frame.Pixels()) mask.push_back(Painted(p));
-    return mask;
-}
-
-/// Where `clip` holds `part` at `time`, relative to its parent.
-PartPose Pose(const AnimationClipData& clip, const RigPart& part, float time) {
-    for (const PartTrack& track : clip.Tracks)
-        if (track.Part == part.Name) return track.Apply(part.RestPose(), time);
-    return part.RestPose();
-}
 
 /// The share of painted pixels the two masks have in common (1: the same outline).
 double Overlap(const std::vector<bool>& a, const std::vector<bool>& b) {
@@ -78,44 +31,18 @@ double Overlap(const std::vector<bool>& a, const std::vector<bool>& b) {
     return either == 0 ? 1 : double(both) / either;
 }
 
-/// Every enemy kind, through the game's own asset registration, sprite cache and rig player.
-class EnemyArtTest : public ::testing::Test {
+/// Every enemy kind, drawn at the board's scale.
+class EnemyArtTest : public RigArtFixture {
 protected:
-    EnemyArtTest() {
-        engine.Assets().SetRoot(NIGHTGATE_SOURCE_ASSETS);
-        RegisterGame(engine);
-        engine.Scenes().Register("S", [this](Scene& scene) {
-            camera = &scene.CreateRoot("camera").AddComponent<Camera>();
-            camera->SetOrthographicSize(View / BoardPixelsPerUnit / 2);
-            player = &scene.CreateRoot("enemy").AddComponent<ClipPlayer>();
-        });
-        engine.Scenes().LoadScene("S");
+    /// The share of the painted pixels of `frame` that are dark.
+    static double DarkShare(const Image& frame) {
+        int painted = 0, dark = 0;
+        for (Pixel p : frame.Pixels()) {
+            painted += Painted(p);
+            dark += Painted(p) && Dark(p);
+        }
+        return painted == 0 ? 0 : double(dark) / painted;
     }
-
-    const AnimationSet& Load(const char* kind) {
-        const AnimationSet* set = engine.Assets().Get<AnimationSet>(kind);
-        if (!set) throw std::runtime_error(std::string("no animation set ") + kind);
-        return *set;
-    }
-
-    /// The kind playing `clip` for `seconds`, drawn at the middle of the view.
-    Image Draw(const char* kind, const std::string& clip, double seconds = 0.1) {
-        player->SetAnimationSet(&Load(kind));
-        player->Play(clip);
-        for (double t = 0; t < seconds; t += 1.0 / 60) engine.Frame(1.0 / 60);
-        renderer.Clear(Backdrop);
-        RenderContext context{renderer, camera, Screen{{View, View}, {}}, 0, &sprites};
-        player->Draw(context);
-        return renderer.ReadPixels();
-    }
-
-    LogCapture log;
-    HeadlessPlatform platform{{View, View}};
-    Renderer2D& renderer = platform.Renderer();
-    TextureCache sprites{renderer, GameSprites};
-    Engine engine;
-    Camera* camera = nullptr;
-    ClipPlayer* player = nullptr;
 };
 
 TEST_F(EnemyArtTest, EveryKindsPartsHaveSpritesThatRasterise) {

@@ -82,6 +82,8 @@ TEST_F(SpritesTest, SpritesOfAKindHaveTheSizeTheScreensExpect) {
     const Kind kinds[] = {
         {"icon_", {128, 128}},
         {"tower_", {128, 128}},
+        // Drawn over the tower at its size, and shown as the evolve buttons' icons.
+        {"evolution_", {128, 128}},
         {"hero_", {128, 128}},
         {"bg_", {720, 1280}},
         // The board's 7 by 11 cells at 96 px each, inside a 24 px border: every chapter's rug fits the

@@ -226,9 +226,9 @@ TEST(AudioSystem, EveryShippedSoundLoads) {
     const Case cases[] = {
         {"tap", 0.02f, 0.3f},
         {"build", 0.1f, 1.0f},
-        {"shot_ballista", 0.05f, 1.0f},
-        {"shot_teddy", 0.05f, 1.0f},
-        {"shot_plasma", 0.05f, 1.0f},
+        {"ballista_shot", 0.05f, 1.0f},
+        {"teddy_throw", 0.05f, 1.0f},
+        {"plasma_shot", 0.05f, 1.0f},
         {"hit", 0.05f, 1.0f},
         {"enemy_death", 0.1f, 1.5f},
         {"gate_hurt", 0.1f, 1.5f},
@@ -238,6 +238,9 @@ TEST(AudioSystem, EveryShippedSoundLoads) {
         {"enemy_runner_death", 0.1f, 1.5f},
         {"enemy_brute_death", 0.1f, 1.5f},
         {"enemy_flyer_death", 0.1f, 1.5f},
+        {"teddy_blast", 0.1f, 1.0f},
+        {"sell", 0.1f, 1.0f},
+        {"evolve", 0.1f, 1.5f},
     };
     AudioSystem mixer({.SoundsFolder = std::filesystem::path(NIGHTGATE_SOURCE_ASSETS) / "sounds", .Headless = true});
     for (const Case& c : cases) {
