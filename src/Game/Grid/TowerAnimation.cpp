@@ -27,7 +27,8 @@ void TowerAnimation::HandleBeforeAttack() {
     engine::ClipPlayer* animation = _animation.Get();
     if (!animation) return;
     animation->Play(ShootClip);
-    _completionHandlers.push_back(animation->OnClipCompleted.Add([this](const std::string&) { HandleClipCompleted(); }));
+    _completionHandlers.push_back(
+        animation->OnClipCompleted.Add([this](const std::string&) { HandleClipCompleted(); }));
 }
 
 void TowerAnimation::HandleClipCompleted() {

@@ -22,6 +22,7 @@ void from_json(const nlohmann::json& json, TowerEvolutionData& data) {
     if (auto tag = json.find("Tag"); tag != json.end())
         data.Tag = engine::AssetCache::Resolve<EvolutionTag>(tag->get<std::string>());
     data.Value = json.value("Value", data.Value);
-    if (auto type = json.find("BonusType"); type != json.end()) data.BonusType = ReadBonusType(type->get<std::string>());
+    if (auto type = json.find("BonusType"); type != json.end())
+        data.BonusType = ReadBonusType(type->get<std::string>());
     data.Sprite = json.value("Sprite", data.Sprite);
 }

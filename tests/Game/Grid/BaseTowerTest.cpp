@@ -101,7 +101,8 @@ TEST_F(BaseTowerTest, SellingRefundsTheBuildAndEveryEvolveCost) {
     EXPECT_EQ(tower.Worth, 100);
     EvolveTower evolve;
     evolve.Cost = 150;
-    engine.Templates().Register("Evolutions/Fixture", [](engine::GameObject& root) { root.AddComponent<TowerEvolution>(); });
+    engine.Templates().Register("Evolutions/Fixture",
+                                [](engine::GameObject& root) { root.AddComponent<TowerEvolution>(); });
     nlohmann::json data = {{"_evolutionPrefab", "Evolutions/Fixture"}, {"Cost", 150}};
     data.get_to(evolve);
     evolve.Activate(tower);

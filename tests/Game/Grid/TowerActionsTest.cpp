@@ -77,4 +77,16 @@ TEST_F(TowerActionsTest, EvolvingPlacesTheEvolutionAndHandsTheTowerItsNextAction
         << "the bonus counts from the moment of the evolve";
 }
 
+TEST_F(TowerActionsTest, AnEvolutionWhoseTemplateIsMissingKeepsThePriceInTheWorthAndTheActionsAsTheyWere) {
+    nlohmann::json{{"_evolutionPrefab", "Evolutions/Missing"}}.get_to(evolve);
+    BaseTower& tower = BuildTower(100);
+    tower.SetInfos({&evolve});
+    engine::LogCapture log;
+    evolve.Activate(tower);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Evolutions/Missing"));
+    EXPECT_EQ(tower.Worth, 250) << "the price paid comes back when the tower is sold";
+    EXPECT_EQ(tower.Infos(), Interactable::Actions{&evolve});
+    EXPECT_TRUE(tower.GetGameObject().GetComponentsInChildren<TowerEvolution>().empty());
+}
+
 } // namespace

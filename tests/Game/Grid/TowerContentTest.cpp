@@ -25,7 +25,8 @@ protected:
 
     std::vector<EvolveTower*> EvolutionsOf(const std::string& kind) {
         std::vector<EvolveTower*> found;
-        for (int n = 1; n <= 4; ++n) found.push_back(engine.Assets().Get<EvolveTower>(kind + "Evolution" + std::to_string(n)));
+        for (int n = 1; n <= 4; ++n)
+            found.push_back(engine.Assets().Get<EvolveTower>(kind + "Evolution" + std::to_string(n)));
         return found;
     }
 };
