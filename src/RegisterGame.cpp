@@ -20,13 +20,17 @@
 #include "Game/GamePreparingBehaviour.h"
 #include "Game/GameSkinController.h"
 #include "Game/GameStateMachine.h"
+#include "Game/Grid/BaseTower.h"
 #include "Game/Grid/BuildFoundationInteractableAction.h"
+#include "Game/Grid/BuildTowerInteractableAction.h"
 #include "Game/Grid/Cell.h"
 #include "Game/Grid/DestroyInteractableAction.h"
 #include "Game/Grid/Enemy.h"
 #include "Game/Grid/EnemyPortal.h"
 #include "Game/Grid/EnemyStats.h"
 #include "Game/Grid/EnemyTag.h"
+#include "Game/Grid/EvolutionTag.h"
+#include "Game/Grid/EvolveTower.h"
 #include "Game/Grid/Foundation.h"
 #include "Game/Grid/Gate.h"
 #include "Game/Grid/GridController.h"
@@ -38,6 +42,7 @@
 #include "Game/Grid/RangeDisplayer.h"
 #include "Game/Grid/SimpleInteractable.h"
 #include "Game/Grid/ToggleGridSO.h"
+#include "Game/Grid/TowerEvolutionData.h"
 #include "Game/Grid/TutorialDataSpawner.h"
 #include "Game/Grid/TutorialWaveController.h"
 #include "Game/Grid/VisitingWaveController.h"
@@ -67,6 +72,7 @@
 #include "Scenes/BedroomRoomScene.h"
 #include "Scenes/BoardTemplates.h"
 #include "Scenes/EnemyTemplates.h"
+#include "Scenes/EvolutionTemplates.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/LoadingScreenTemplate.h"
 #include "Scenes/MainMenuScene.h"
@@ -114,6 +120,20 @@ void RegisterMatchSetupInjectables() {
         "Initialize", &OnGameFinishedEventHandler::Initialize);
 }
 
+/// The towers; their evolutions and animations need no services.
+void RegisterTowerInjectables() {
+    using DI::InjectableClass;
+    InjectableClass::Register<BaseTower, engine::Component>().Method("Initialize", &BaseTower::Initialize);
+}
+
+/// The towers' actions, their evolutions' tags and data.
+void RegisterTowerAssetTypes(engine::AssetCache& assets) {
+    assets.RegisterType<BuildTowerInteractableAction>("BuildTowerInteractableAction");
+    assets.RegisterType<EvolveTower>("EvolveTower");
+    assets.RegisterType<EvolutionTag>("EvolutionTag");
+    assets.RegisterType<TowerEvolutionData>("TowerEvolutionData");
+}
+
 void RegisterInjectables() {
     using DI::InjectableClass;
     InjectableClass::Register<Upgrades, engine::Component>().Method("Initialize", &Upgrades::Initialize);
@@ -143,6 +163,7 @@ void RegisterInjectables() {
     InjectableClass::Register<EnemyPortal, engine::Component>().Method("Initialize", &EnemyPortal::Initialize);
 
     RegisterMatchSetupInjectables();
+    RegisterTowerInjectables();
 }
 
 void RegisterBoardAssetTypes(engine::AssetCache& assets) {
@@ -213,6 +234,8 @@ void RegisterGame(engine::Engine& engine) {
     engine.Templates().Register(AppInstaller::AppInstallerPath,
                                 [&engine](engine::GameObject& root) { BuildAppInstaller(root, engine.Assets()); });
     RegisterEnemyTemplates(engine);
+    RegisterTowerAssetTypes(engine.Assets());
+    RegisterEvolutionTemplates(engine);
     // The injectable set is taken once every registration above is in.
     engine.OnCodeLoaded.Add([](engine::Engine&) { DI::VantorInjectUtils::Scan(); });
     engine.OnBeforeFirstScene.Add([](engine::Engine& e) { AppInstaller::AutoInitialize(e); });

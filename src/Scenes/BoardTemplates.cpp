@@ -4,6 +4,7 @@
 #include "Data/GridSettings.h"
 #include "Game/GameLayers.h"
 #include "Game/Grid/BuildFoundationInteractableAction.h"
+#include "Game/Grid/BuildTowerInteractableAction.h"
 #include "Game/Grid/Cell.h"
 #include "Game/Grid/DestroyInteractableAction.h"
 #include "Game/Grid/Foundation.h"
@@ -57,7 +58,13 @@ void BuildCellTemplate(engine::GameObject& root, engine::AssetCache& assets) {
 
 void BuildFoundationTemplate(engine::GameObject& root, engine::AssetCache& assets) {
     root.SetName("Foundation");
-    root.AddComponent<Foundation>().SetInfos(ActionsOf<DestroyInteractableAction>(assets, "Destroy"));
+    Interactable::Actions actions;
+    for (const char* build : {"BuildBallista", "BuildTeddy", "BuildPlasma"})
+        for (InteractableActionBase* action : ActionsOf<BuildTowerInteractableAction>(assets, build))
+            actions.push_back(action);
+    for (InteractableActionBase* action : ActionsOf<DestroyInteractableAction>(assets, "Destroy"))
+        actions.push_back(action);
+    root.AddComponent<Foundation>().SetInfos(std::move(actions));
     AddBoardCollider(root, FoundationDepth);
     root.AddComponent<engine::SpriteRenderer>().SetSortingOrder(FoundationSortingOrder);
     root.AddComponent<RandomFoundationSprite>().SetSprites({"foundation_a", "foundation_b", "foundation_c"});

@@ -14,6 +14,7 @@
 #include "Game/GameSkinController.h"
 #include "Game/GameStateMachine.h"
 #include "Game/Grid/BuildFoundationInteractableAction.h"
+#include "Game/Grid/BuildTowerInteractableAction.h"
 #include "Game/Grid/Gate.h"
 #include "Game/Grid/GridController.h"
 #include "Game/Grid/InputManager.h"
@@ -117,6 +118,9 @@ Board BuildBoard(engine::Scene& scene, engine::AssetCache& assets, engine::Camer
     built.Waves->SetNightCollection(assets.Get<NightCollection>("Default"));
     built.Waves->SetPortalPrefab(EnemyPortalTemplatePath);
     built.Waves->SetBuildFoundationAction(assets.Get<BuildFoundationInteractableAction>("BuildFoundation"));
+    built.Waves->SetBuildTowerActions(assets.Get<BuildTowerInteractableAction>("BuildBallista"),
+                                      assets.Get<BuildTowerInteractableAction>("BuildTeddy"),
+                                      assets.Get<BuildTowerInteractableAction>("BuildPlasma"));
     grid.AddComponent<OrderedGridSetup>().SetActions({built.Waves});
 
     built.TheGate = AddGate(board, assets).GetComponent<Gate>();

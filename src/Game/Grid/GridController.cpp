@@ -3,6 +3,7 @@
 #include "Data/GridSettings.h"
 #include "Framework/DI/VantorInjectUtils.h"
 #include "Game/GameStateMachine.h"
+#include "Game/Grid/BaseTower.h"
 #include "Game/Grid/Cell.h"
 #include "Game/Grid/Foundation.h"
 #include "Game/Grid/Interactable.h"
@@ -162,6 +163,10 @@ int GridController::RegisteredInteractableCount() const { return static_cast<int
 void GridController::FoundationDestroyed(Foundation& foundation) {
     OnFoundationDestroyed.Invoke(foundation);
     if (_inventorySystem) _inventorySystem->GainDust(foundation.Worth);
+}
+
+void GridController::TowerDestroyed(BaseTower& tower) {
+    if (_inventorySystem) _inventorySystem->GainDust(tower.Worth);
 }
 
 void GridController::SimulateInteractableClicked(Interactable& interactable) {

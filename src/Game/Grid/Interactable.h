@@ -34,6 +34,8 @@ public:
     Actions Infos() const;
     /// Scene data: the object's actions before any evolution.
     void SetInfos(Actions infos) { _infos = std::move(infos); }
+    /// Every action of the object, also those not offered while a wave runs.
+    const Actions& AllInfos() const { return _infos; }
     /// The board among the object's parents, looked up on first use; null when there is none.
     GridController* GetGridController() const;
 

@@ -1,5 +1,7 @@
 #include "Game/Grid/RangeDisplayer.h"
 
+#include "Game/Grid/BaseEnemyAttackBehaviour.h"
+#include "Game/Grid/BaseTower.h"
 #include "Game/Grid/InputManager.h"
 
 #include "engine/Engine.h"
@@ -32,10 +34,21 @@ void RangeDisplayer::OnStart() {
     }
 }
 
-void RangeDisplayer::HandlePointerDown(IInteractable* /*interactable*/, engine::Vector2 /*position*/,
+void RangeDisplayer::HandlePointerDown(IInteractable* interactable, engine::Vector2 /*position*/,
                                        bool isOverInteractableUI) {
-    // Towers and heroes show their ranges here once they exist; any other tap on the board hides.
-    if (!isOverInteractableUI) Hide();
+    if (isOverInteractableUI) return;
+    if (engine::CircleCollider* range = TowerRange(interactable)) {
+        Show(*range);
+        return;
+    }
+    Hide();
+}
+
+engine::CircleCollider* RangeDisplayer::TowerRange(IInteractable* interactable) {
+    auto* tower = dynamic_cast<BaseTower*>(interactable);
+    if (!tower) return nullptr;
+    auto* attacker = tower->GetGameObject().GetComponentInChildren<BaseEnemyAttackBehaviour>();
+    return attacker ? attacker->RangeCollider() : nullptr;
 }
 
 void RangeDisplayer::Show(engine::CircleCollider& collider) {

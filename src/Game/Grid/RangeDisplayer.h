@@ -39,6 +39,8 @@ protected:
 
 private:
     void HandlePointerDown(IInteractable* interactable, engine::Vector2 position, bool isOverInteractableUI);
+    /// The range collider of the tapped tower's first active attacker; null for anything else.
+    static engine::CircleCollider* TowerRange(IInteractable* interactable);
     void FadeTo(float alpha);
     void ScaleTo(const engine::CircleCollider& collider);
 

@@ -188,7 +188,7 @@ TEST_F(GridControllerTest, ABuiltFoundationBlocksItsCellAndSellingItFreesTheCell
                 testing::AnyOf("foundation_a", "foundation_b", "foundation_c"));
 
     auto* sell = engine.Assets().Get<DestroyInteractableAction>("Destroy");
-    ASSERT_EQ(foundation.Infos(), Interactable::Actions{sell});
+    ASSERT_EQ(foundation.Infos().back(), sell);
     sell->Activate(foundation);
     EXPECT_EQ(grid->RegisteredInteractableCount(), 0);
     Frame();

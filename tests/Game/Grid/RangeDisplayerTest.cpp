@@ -1,4 +1,5 @@
 #include "Game/Grid/BoardTestBed.h"
+#include "Game/Grid/TowerTestBed.h"
 
 #include "Game/Grid/RangeDisplayer.h"
 
@@ -78,6 +79,45 @@ TEST_F(RangeDisplayerTest, ATapOnTheBoardOrTheDyingTargetHidesItAndAnotherCollid
     EXPECT_EQ(displayer->CurrentTarget(), nullptr);
     Wait(0.5);
     EXPECT_FLOAT_EQ(Alpha(), 0);
+}
+
+/// The shipped board with a fixture tower on cell (1, 1) and a circle 2 units wide.
+class RangeDisplayerTowerTest : public towertest::TowerTestBed {
+protected:
+    void SetUp() override {
+        LoadBoard([this](engine::Scene& built) {
+            auto& circleObject = built.CreateRoot("Range");
+            circleObject.AddComponent<engine::SpriteRenderer>().SetSize({2, 2});
+            displayer = &circleObject.AddComponent<RangeDisplayer>();
+        });
+        tower = &BuildTower();
+        Frame();
+    }
+    void TapOn(IInteractable* tapped, bool overInteractableUI = false) {
+        input->OnPointerDown.Invoke(tapped, {}, overInteractableUI);
+    }
+
+    RangeDisplayer* displayer = nullptr;
+    BaseTower* tower = nullptr;
+};
+
+TEST_F(RangeDisplayerTowerTest, ATappedTowerShowsItsActiveAttackersRange) {
+    auto* attacker = tower->GetGameObject().GetComponentInChildren<towertest::FixtureAttacker>();
+    TapOn(tower);
+    EXPECT_EQ(displayer->CurrentTarget(), attacker->RangeCollider());
+    EXPECT_FLOAT_EQ(displayer->GetGameObject().GetTransform().LocalScale().x, towertest::FixtureRange);
+    EXPECT_EQ(displayer->GetGameObject().GetTransform().Position(),
+              attacker->GetGameObject().GetTransform().Position());
+
+    TapOn(grid->GetCell(2, 1), true);
+    EXPECT_EQ(displayer->CurrentTarget(), attacker->RangeCollider()) << "a tap on the ring changes nothing";
+    TapOn(tower->GetGameObject().Parent()->GetComponent<Foundation>());
+    EXPECT_EQ(displayer->CurrentTarget(), nullptr);
+
+    TapOn(tower);
+    attacker->GetGameObject().SetActive(false);
+    TapOn(tower);
+    EXPECT_EQ(displayer->CurrentTarget(), nullptr) << "a tower without an active attacker is like the empty board";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Framework/Stats/CategoryElementTag.h"
 #include "Framework/Stats/UpgradeTag.h"
+#include "Game/Grid/EvolveTower.h"
 #include "Game/Upgrades/PermanentUpgradeCategoryHolder.h"
 #include "Game/Upgrades/TowerLevelIconData.h"
 #include "Game/Upgrades/TowerLevelInfo.h"
@@ -76,8 +77,10 @@ TEST_F(AuthoredUpgradeDataTest, TowerLevelTablesGrowAndNameCategorisedUpgrades) 
         ASSERT_NE(milestones, nullptr) << kind;
         ASSERT_GE(milestones->IconDatas.size(), 1u) << kind;
         for (auto& row : milestones->IconDatas) {
-            EXPECT_EQ(row.InfoA.rfind(std::string(kind) + "Evolution", 0), 0u) << row.InfoA;
-            EXPECT_EQ(row.InfoB.rfind(std::string(kind) + "Evolution", 0), 0u) << row.InfoB;
+            for (const EvolveTower* evolution : {row.InfoA, row.InfoB}) {
+                const std::string name = engine.Assets().NameOf(evolution);
+                EXPECT_EQ(name.rfind(std::string(kind) + "Evolution", 0), 0u) << row.Title << ": " << name;
+            }
             EXPECT_GE(row.UpgradeLevel, 1);
             EXPECT_LE(row.UpgradeLevel, static_cast<int>(table->Levels().size()));
         }

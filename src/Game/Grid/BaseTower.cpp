@@ -1,0 +1,56 @@
+#include "Game/Grid/BaseTower.h"
+
+#include "Framework/Stats/UpgradeStatsSystem.h"
+#include "Game/Grid/EvolutionTag.h"
+#include "Game/Grid/EvolveTower.h"
+#include "Game/Grid/GridController.h"
+#include "Game/Grid/TowerEvolution.h"
+
+#include "engine/scene/GameObject.h"
+
+void BaseTower::Initialize(UpgradeStatsSystem& upgradeStatsSystem) {
+    _upgradeStatsSystem = upgradeStatsSystem.GetWeakAs<UpgradeStatsSystem>();
+}
+
+void BaseTower::SetUpgradeLevel(double defaultValue, const UpgradeTag* tag) {
+    _upgradeLevelRegistration.Dispose();
+    _upgradeLevel.emplace(defaultValue, tag);
+}
+
+void BaseTower::OnStart() {
+    if (UpgradeStatsSystem* stats = _upgradeStatsSystem.Get())
+        _upgradeLevelRegistration = stats->RegisterStatScoped(*_upgradeLevel);
+    SetupEvolutionInfos();
+}
+
+void BaseTower::SetupEvolutionInfos() {
+    const int level = static_cast<int>(_upgradeLevel->Value());
+    // The full list, not Infos(): an evolve hidden while a wave runs must not show a stale lock after it.
+    for (InteractableActionBase* action : AllInfos())
+        if (auto* evolve = dynamic_cast<EvolveTower*>(action)) evolve->SetCurrentTowerLevel(level);
+}
+
+float BaseTower::GetBonus(const EvolutionTag& tag, float defaultValue) {
+    float bonus = 0;
+    for (const TowerEvolution* evolution : GetGameObject().GetComponentsInChildren<TowerEvolution>())
+        if (evolution->IsEnabled() && evolution->Tag() && evolution->Tag()->Name() == tag.Name())
+            bonus += evolution->GetBonus(defaultValue);
+    return bonus;
+}
+
+void BaseTower::RegisterEvolution(TowerEvolution& towerEvolution) {
+    if (auto found = _onEvolution.find(towerEvolution.Tag()); found != _onEvolution.end() && found->second)
+        found->second();
+    OnEvolved.Invoke();
+}
+
+void BaseTower::SubscribeToEvolution(const EvolutionTag& evolutionTag, std::function<void()> onEvolution) {
+    _onEvolution[&evolutionTag] = std::move(onEvolution);
+}
+
+void BaseTower::OnDestroy() {
+    _upgradeLevelRegistration.Dispose();
+    GridController* grid = GetGridController();
+    // When the board itself goes (its scene closes) nothing is being sold, so nothing is refunded.
+    if (grid && !grid->IsDestroyed() && grid->IsActiveAndEnabled()) grid->TowerDestroyed(*this);
+}
