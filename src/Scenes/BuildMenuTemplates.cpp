@@ -23,9 +23,10 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
-/// Canvas units per board cell: the ring's default radius of 100 puts the buttons one cell away.
-constexpr float UnitsPerCell = 100;
-/// A button a little under a cell wide, so five of them fit round a ring of one cell.
+/// Canvas units per board cell. On a phone a cell is smaller than a finger, so a button of the
+/// 96-unit touch size spans about a cell and a third, and the ring's default radius of 100 keeps
+/// five of them apart with the tapped object showing in the middle.
+constexpr float UnitsPerCell = 75;
 constexpr Vector2 ButtonSize{96, 96};
 constexpr Vector2 IconSize{58, 58};
 constexpr Vector2 IconPosition{0, 8};
@@ -77,7 +78,8 @@ void BuildBuildMenuElementTemplate(GameObject& root, engine::AssetCache& /*asset
     root.AddComponent<engine::CanvasGroup>();
 
     GameObject& selected = AddSelectionMark(root);
-    engine::UIImage& icon = SceneWidgets::AddPicture(SceneWidgets::AddCentered(root, "Icon", IconSize, IconPosition), "");
+    engine::UIImage& icon =
+        SceneWidgets::AddPicture(SceneWidgets::AddCentered(root, "Icon", IconSize, IconPosition), "");
     engine::Text& price = AddPriceTag(root);
     GameObject& lock = SceneWidgets::AddCentered(root, "Lock", LockSize, LockPosition);
     SceneWidgets::AddPicture(lock, "icon_lock");

@@ -14,6 +14,6 @@ inline constexpr const char* BuildMenuElementTemplatePath = "Prefabs/BuildMenuEl
 /// Builds the "Prefabs/BuildMenuElement" template into `root`.
 void BuildBuildMenuElementTemplate(engine::GameObject& root, engine::AssetCache& assets);
 /// Adds the match's build menu to `scene`: a root with the BuildMenuUIController and a
-/// world-space canvas drawn over the board (one cell of the "Game" GridSettings spans a hundred of
+/// world-space canvas drawn over the board (one cell of the "Game" GridSettings spans 75 of
 /// its units), and under it the hidden BuildMenu with its ring. Returns the root.
 engine::GameObject& AddBuildMenu(engine::Scene& scene, engine::AssetCache& assets);

@@ -1,5 +1,6 @@
 #include "UI/Game/BuildMenu.h"
 
+#include "Game/Grid/GridController.h"
 #include "Game/Grid/Interactable.h"
 #include "Game/Grid/InteractableActionBase.h"
 #include "Game/InventorySystem.h"
@@ -7,10 +8,14 @@
 
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenScheduler.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,9 +56,46 @@ void BuildMenu::OnStart() {
 void BuildMenu::Setup(Interactable& interactable) {
     ClearElements();
     _openedOn = interactable.GetWeakAs<Interactable>();
-    GetGameObject().GetTransform().SetPosition(interactable.GetGameObject().GetTransform().Position());
+    const engine::Vector2 wanted = interactable.GetGameObject().GetTransform().Position();
+    GetGameObject().GetTransform().SetPosition(wanted);
     for (InteractableActionBase* action : interactable.Infos())
         if (action) AddElement(*action, interactable);
+    KeepRingInView(wanted, interactable);
+}
+
+void BuildMenu::KeepRingInView(engine::Vector2 wanted, const Interactable& interactable) {
+    const auto* rect = GetGameObject().GetComponent<engine::RectTransform>();
+    const engine::Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
+    const engine::Camera* camera = canvas ? canvas->WorldCamera() : nullptr;
+    const engine::GameObject* parent = GetGameObject().Parent();
+    if (_elements.empty() || !camera || !parent) return;
+
+    // The ring's extent round its centre once it has opened, in the menu's own units.
+    engine::Vector2 low, high;
+    const float step = 360.0f / static_cast<float>(_elements.size());
+    for (std::size_t i = 0; i < _elements.size(); ++i) {
+        const BuildMenuElement* element = _elements[i].Element.Get();
+        const auto* buttonRect = element ? element->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+        const engine::Vector2 half = buttonRect ? buttonRect->Size() * 0.5f : engine::Vector2{};
+        const engine::Vector2 at = GetPositionOnCircle(step * static_cast<float>(i));
+        low = {std::min(low.x, at.x - half.x), std::min(low.y, at.y - half.y)};
+        high = {std::max(high.x, at.x + half.x), std::max(high.y, at.y + half.y)};
+    }
+    const engine::Vector2 toWorld = parent->GetTransform().LossyScale();
+    low = engine::Vector2::Scale(low, toWorld);
+    high = engine::Vector2::Scale(high, toWorld);
+
+    const engine::Rect view = camera->VisibleWorldRect(EngineRef().GetScreen());
+    float top = view.y + view.height;
+    if (const GridController* grid = interactable.GetGridController())
+        top = std::min(top, grid->GridBounds().second.y + grid->CellSize() / 2);
+    // Where the view is too small for the ring, it stays centred on what it can show.
+    auto keep = [](float value, float min, float max) {
+        return min > max ? (min + max) / 2 : std::clamp(value, min, max);
+    };
+    const engine::Vector2 placed{keep(wanted.x, view.x - low.x, view.x + view.width - high.x),
+                                 keep(wanted.y, view.y - low.y, top - high.y)};
+    GetGameObject().GetTransform().SetPosition(placed);
 }
 
 void BuildMenu::ClearElements() {
@@ -63,8 +105,8 @@ void BuildMenu::ClearElements() {
 }
 
 void BuildMenu::AddElement(InteractableActionBase& action, const Interactable& interactable) {
-    const bool offeredTwice = std::any_of(_elements.begin(), _elements.end(),
-                                          [&](const Entry& entry) { return entry.Action == &action; });
+    const bool offeredTwice =
+        std::any_of(_elements.begin(), _elements.end(), [&](const Entry& entry) { return entry.Action == &action; });
     if (offeredTwice) {
         engine::Log::ErrorF("{0} offers the action \"{1}\" twice; the build menu shows it once",
                             interactable.GetGameObject().Name(), action.Name);

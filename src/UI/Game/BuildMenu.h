@@ -38,8 +38,10 @@ public:
     void SetRadius(float radius) { _radius = radius; }
     void SetDuration(float seconds) { _duration = seconds; }
 
-    /// Replaces every button by one per action of `interactable` and moves the menu onto it. The
-    /// menu remembers the object only weakly: a button tapped after it is gone buys nothing.
+    /// Replaces every button by one per action of `interactable` and moves the menu onto it, or
+    /// as near it as keeps every button on the screen and below the board's top edge (where the
+    /// HUD begins). The menu remembers the object only weakly: a button tapped after it is gone
+    /// buys nothing.
     void Setup(Interactable& interactable);
     /// Marks the menu visible and plays the opening: the ring turns half a turn back to upright,
     /// the menu grows from 0.3 to full size and fades in. When the turn ends the buttons take the
@@ -73,6 +75,8 @@ private:
     };
 
     void ClearElements();
+    /// Nudges the menu from `wanted` the least that keeps the laid-out ring in view.
+    void KeepRingInView(engine::Vector2 wanted, const Interactable& interactable);
     void AddElement(InteractableActionBase& action, const Interactable& interactable);
     /// The purchase of the index-th button's action for the object the menu opened on; the
     /// menu hides whatever happens.

@@ -67,7 +67,7 @@ TEST_F(BuildMenuTest, OpensOverTheObjectWithNoButtonsWhenItOffersNothing) {
     Frame();
     EXPECT_TRUE(menu->IsVisible());
     EXPECT_TRUE(menu->Elements().empty());
-    EXPECT_EQ(MenuTransform().Position(), Vector2(1, 0.5f));
+    EXPECT_EQ(MenuTransform().Position(), toy->GetGameObject().GetTransform().Position());
 }
 
 TEST_F(BuildMenuTest, ASecondSetupReplacesEveryButton) {

@@ -37,19 +37,23 @@ private:
 };
 
 /// The match's real build menu (template and all) over a small board, with a UI event system so
-/// taps reach its buttons, and a toy interactable "Toy" off the board to open it on.
+/// taps reach its buttons, and a toy interactable "Toy" off the board, over its middle cell, to open it on.
 class BuildMenuTestBed : public BoardTestBed {
 protected:
     void SetUp() override {
+        // A board tall enough for a whole ring round a cell in its middle.
+        layout.Columns = 5;
+        layout.Rows = 6;
+        rugSize = {5, 7};
         Load([this](engine::Scene& built) {
             Provide(*grid);
             controller = AddBuildMenu(built, engine.Assets()).GetComponent<UI::BuildMenuUIController>();
             toy = &built.CreateRoot("Toy").AddComponent<SimpleInteractable>();
-            toy->GetGameObject().GetTransform().SetPosition({1, 0.5f});
         });
         engine.AddSystem(events);
         Frame();
         menu = controller->Menu();
+        toy->GetGameObject().GetTransform().SetPosition(grid->GetCellPosition({2, 3}));
     }
     void TearDown() override { engine.RemoveSystem(events); }
 

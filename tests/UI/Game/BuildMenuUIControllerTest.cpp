@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using engine::Vector2;
@@ -22,7 +24,7 @@ public:
     bool Accepts = true;
 };
 
-/// The menu's controller over a 4 × 2 board with a pickable toy on it and a HUD button (layer 5)
+/// The menu's controller over the test bed's board with a pickable toy on it and a HUD button (layer 5)
 /// in the top left corner of the screen.
 class BuildMenuUIControllerTest : public BuildMenuTestBed {
 protected:
@@ -34,6 +36,7 @@ protected:
         collider.SetSize({0.9f, 0.9f});
         collider.SetDepth(-1); // in front of the cell it stands on
         boardToy = &object.AddComponent<Toggled>();
+        ToyPlace = grid->GetCellPosition({3, 2});
         object.GetTransform().SetPosition(ToyPlace);
         boardToy->Initialize(*mode);
 
@@ -48,9 +51,9 @@ protected:
     void TapHud() { TapScreen({30, 30}); }
     Vector2 MenuPlace() const { return menu->GetGameObject().GetTransform().Position(); }
 
-    static constexpr Vector2 ToyPlace{-1.5f, 0.5f};
     /// Below the board, clear of the HUD.
     static constexpr Vector2 EmptyGround{360, 1270};
+    Vector2 ToyPlace;
     Toggled* boardToy = nullptr;
 };
 
@@ -134,6 +137,26 @@ TEST_F(BuildMenuUIControllerTest, AHiddenRingHasNoLiveButtons) {
     TapScreen(EmptyGround);
     ASSERT_FALSE(menu->IsVisible());
     EXPECT_TRUE(events.RaycastAll(onButton).empty());
+}
+
+TEST_F(BuildMenuUIControllerTest, ARingAtTheBoardsEdgeIsNudgedIntoViewAndBelowTheBoardsTop) {
+    Cell& corner = *grid->GetCell(0, grid->Rows());
+    const Vector2 cornerPlace = grid->GetCellPosition({0, grid->Rows()});
+    const float boardTopPixel = std::max(0.0f, ScreenOf(cornerPlace + Vector2{0, grid->CellSize() / 2}).y);
+    std::vector<RecordingAction*> four;
+    for (int i = 0; i < 4; ++i) four.push_back(&NewAction(0));
+    OpenOn(corner, four);
+    Wait(0.3);
+    EXPECT_NE(MenuPlace(), cornerPlace);
+    for (BuildMenuElement* button : menu->Elements())
+        for (Vector2 pixel : *button->GetGameObject().GetComponent<engine::RectTransform>()->ScreenCorners()) {
+            EXPECT_GE(pixel.x, -0.01f);
+            EXPECT_LE(pixel.x, 720.01f);
+            EXPECT_GE(pixel.y, boardTopPixel - 0.01f);
+        }
+
+    OpenOn(*toy, {&NewAction(0)});
+    EXPECT_EQ(MenuPlace(), toy->GetGameObject().GetTransform().Position()) << "room enough: on its object";
 }
 
 } // namespace
