@@ -71,6 +71,7 @@
 #include "Scenes/AppInstallerTemplate.h"
 #include "Scenes/BedroomRoomScene.h"
 #include "Scenes/BoardTemplates.h"
+#include "Scenes/BuildMenuTemplates.h"
 #include "Scenes/EnemyTemplates.h"
 #include "Scenes/EvolutionTemplates.h"
 #include "Scenes/GameScene.h"
@@ -78,6 +79,8 @@
 #include "Scenes/MainMenuScene.h"
 #include "Scenes/OneShotSoundTemplate.h"
 #include "Scenes/StartScreenScene.h"
+#include "UI/Game/BuildMenu.h"
+#include "UI/Game/BuildMenuUIController.h"
 #include "UI/MainMenu/BaseMenuController.h"
 #include "UI/SceneNavigatorCustomButtonUI.h"
 #include "UI/Settings/SetJoistick.h"
@@ -166,6 +169,17 @@ void RegisterInjectables() {
     RegisterTowerInjectables();
 }
 
+/// The build menu: its injected parts and its button template.
+void RegisterBuildMenu(engine::Engine& engine) {
+    using DI::InjectableClass;
+    InjectableClass::Register<UI::BuildMenu, engine::Component>().Method("Initialize", &UI::BuildMenu::Initialize);
+    InjectableClass::Register<UI::BuildMenuUIController, engine::Component>().Method(
+        "Initialize", &UI::BuildMenuUIController::Initialize);
+    engine::AssetCache& assets = engine.Assets();
+    engine.Templates().Register(BuildMenuElementTemplatePath,
+                                [&assets](engine::GameObject& root) { BuildBuildMenuElementTemplate(root, assets); });
+}
+
 void RegisterBoardAssetTypes(engine::AssetCache& assets) {
     assets.RegisterType<GridSettings>("GridSettings");
     assets.RegisterType<GateSettings>("GateSettings");
@@ -236,6 +250,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterEnemyTemplates(engine);
     RegisterTowerAssetTypes(engine.Assets());
     RegisterEvolutionTemplates(engine);
+    RegisterBuildMenu(engine);
     // The injectable set is taken once every registration above is in.
     engine.OnCodeLoaded.Add([](engine::Engine&) { DI::VantorInjectUtils::Scan(); });
     engine.OnBeforeFirstScene.Add([](engine::Engine& e) { AppInstaller::AutoInitialize(e); });

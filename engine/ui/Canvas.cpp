@@ -5,6 +5,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicPaint.h"
@@ -83,6 +84,11 @@ void Canvas::SetWorldSize(Vector2 size) {
 
 Camera* Canvas::WorldCamera() const {
     if (Camera* camera = _worldCamera.Get()) return camera;
+    // A board's canvas is seen through its own scene's camera, even while another scene is the
+    // active one (a room loaded beside the loading screen).
+    if (Scene* scene = GetScene())
+        for (Camera* camera : scene->FindObjectsOfType<Camera>())
+            if (camera->IsActiveAndEnabled()) return camera;
     Engine* engine = GetEngine();
     return engine ? Camera::Main(*engine) : nullptr;
 }

@@ -67,8 +67,9 @@ public:
     Vector2 WorldSize() const;
     /// Sets the object's local scale so that the canvas spans `size` world units.
     void SetWorldSize(Vector2 size);
-    /// The camera a world-space canvas converts touches through: the one set, else the main
-    /// camera. Drawing always uses the frame's camera.
+    /// The camera a world-space canvas converts touches through: the one set, else the first
+    /// active camera of the canvas's own scene, else the main camera. Drawing always uses the
+    /// frame's camera.
     Camera* WorldCamera() const;
     /// Null goes back to the main camera.
     void SetWorldCamera(Camera* camera);

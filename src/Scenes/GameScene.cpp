@@ -26,6 +26,7 @@
 #include "Game/PlayingStateMachine.h"
 #include "Room.h"
 #include "Scenes/BoardTemplates.h"
+#include "Scenes/BuildMenuTemplates.h"
 #include "Scenes/EnemyTemplates.h"
 #include "Scenes/SceneWidgets.h"
 #include "UI/MainMenu/InGameMenuController.h"
@@ -160,6 +161,7 @@ void BuildGameScene(engine::Scene& scene, engine::AssetCache& assets) {
     auto& menus = canvas.AddComponent<InGameMenuController>();
 
     Board board = BuildBoard(scene, assets, camera, topBar);
+    AddBuildMenu(scene, assets);
 
     GameObject& match = scene.CreateRoot("Match");
     auto& game = match.AddComponent<GameStateMachine>();

@@ -1,9 +1,13 @@
 #include "GameFixture.h"
 
+#include "Framework/DI/Container.h"
+#include "Framework/DI/DICore.h"
 #include "Game/GameStateMachine.h"
+#include "Game/Grid/BuildFoundationInteractableAction.h"
 #include "Game/Grid/Cell.h"
 #include "Game/Grid/Enemy.h"
 #include "Game/Grid/EnemyPortal.h"
+#include "Game/Grid/Foundation.h"
 #include "Game/Grid/Gate.h"
 #include "Game/Grid/GridController.h"
 #include "Game/Grid/GridPathSearch.h"
@@ -11,12 +15,18 @@
 #include "Game/Grid/WaveController.h"
 #include "Game/InventorySystem.h"
 #include "Game/PlayingStateMachine.h"
+#include "UI/Game/BuildMenu.h"
+#include "UI/Game/BuildMenuElement.h"
 
 #include "engine/log/LogCapture.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/AssetCache.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +107,8 @@ protected:
         ASSERT_EQ(playing->CurrentState(), PlayingState::Preparing);
         ASSERT_TRUE(playing->TryAct(PlayingAction::Playing));
     }
+
+    static int DustOf() { return DI::DICore::Root()->Resolve<InventorySystem>().DreamDust().Value(); }
 
     GridController* board = nullptr;
     GameStateMachine* game = nullptr;
@@ -214,6 +226,39 @@ TEST_F(GameSceneTest, TheBuildTestRefusesThePortalsAndTheGatesCellsAndOneThatWou
     board->GetCell(x + 1, y)->SetOccupied(true);
     EXPECT_FALSE(board->GetCell(x, y - 1)->CanInteractWith());
     EXPECT_TRUE(board->GetCell(x - 1, y - 1)->CanInteractWith());
+}
+
+TEST_F(GameSceneTest, ATapOnAFreeCellOpensTheFoundationButtonWhichBuildsOneForItsCost) {
+    BootOnNight(0, 0);
+    auto* menu = Find<UI::BuildMenu>();
+    ASSERT_NE(menu, nullptr);
+    Cell* cell = board->GetCell(0, 5);
+    ASSERT_TRUE(cell->CanInteractWith());
+    Tap(ScreenPointOf(*cell));
+    Frames(20); // the ring's opening
+    ASSERT_TRUE(menu->IsVisible());
+    const std::vector<BuildMenuElement*> buttons = menu->Elements();
+    ASSERT_EQ(buttons.size(), 1u);
+    const auto* build = engine->Assets().Get<BuildFoundationInteractableAction>("BuildFoundation");
+    EXPECT_EQ(buttons[0]->GetGameObject().GetComponentInChildren<engine::UIImage>()->Sprite(), "ui_button_round");
+    ASSERT_TRUE(application->SaveScreenshot("/tmp/nightgate-build-menu-cell.png"));
+
+    const int dustBefore = DustOf();
+    const auto corners = buttons[0]->GetGameObject().GetComponent<engine::RectTransform>()->ScreenCorners();
+    ASSERT_TRUE(corners.has_value());
+    Tap(((*corners)[0] + (*corners)[2]) * 0.5f);
+    EXPECT_TRUE(cell->Occupied());
+    EXPECT_NE(cell->GetGameObject().GetComponentInChildren<Foundation>(), nullptr);
+    EXPECT_EQ(DustOf(), dustBefore - build->Cost);
+    EXPECT_FALSE(menu->IsVisible());
+
+    Tap(ScreenPointOf(*cell)); // now on the foundation: its ring offers the sale of its worth
+    Frames(20);
+    ASSERT_TRUE(menu->IsVisible());
+    ASSERT_FALSE(menu->Elements().empty());
+    EXPECT_EQ(menu->Elements().back()->GetGameObject().GetComponentInChildren<engine::Text>()->GetText(),
+              "+" + std::to_string(build->Cost));
+    ASSERT_TRUE(application->SaveScreenshot("/tmp/nightgate-build-menu-foundation.png"));
 }
 
 } // namespace
