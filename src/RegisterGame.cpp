@@ -20,13 +20,19 @@
 #include "Game/GamePreparingBehaviour.h"
 #include "Game/GameSkinController.h"
 #include "Game/GameStateMachine.h"
+#include "Game/Grid/AttackerStats.h"
+#include "Game/Grid/BallistaArrowAttackerBehaviour.h"
+#include "Game/Grid/BaseEnemyAttackBehaviour.h"
 #include "Game/Grid/BuildFoundationInteractableAction.h"
 #include "Game/Grid/Cell.h"
+#include "Game/Grid/DartSprayerAttackerBehaviour.h"
 #include "Game/Grid/DestroyInteractableAction.h"
 #include "Game/Grid/Enemy.h"
+#include "Game/Grid/EnemyMeleeAttackerBehaviour.h"
 #include "Game/Grid/EnemyPortal.h"
 #include "Game/Grid/EnemyStats.h"
 #include "Game/Grid/EnemyTag.h"
+#include "Game/Grid/EvolutionTag.h"
 #include "Game/Grid/Foundation.h"
 #include "Game/Grid/Gate.h"
 #include "Game/Grid/GridController.h"
@@ -37,6 +43,7 @@
 #include "Game/Grid/OrderedGridSetup.h"
 #include "Game/Grid/RangeDisplayer.h"
 #include "Game/Grid/SimpleInteractable.h"
+#include "Game/Grid/TeddyLauncherAttackerBehaviour.h"
 #include "Game/Grid/ToggleGridSO.h"
 #include "Game/Grid/TutorialDataSpawner.h"
 #include "Game/Grid/TutorialWaveController.h"
@@ -71,6 +78,7 @@
 #include "Scenes/LoadingScreenTemplate.h"
 #include "Scenes/MainMenuScene.h"
 #include "Scenes/OneShotSoundTemplate.h"
+#include "Scenes/ProjectileTemplates.h"
 #include "Scenes/StartScreenScene.h"
 #include "UI/MainMenu/BaseMenuController.h"
 #include "UI/SceneNavigatorCustomButtonUI.h"
@@ -145,6 +153,21 @@ void RegisterInjectables() {
     RegisterMatchSetupInjectables();
 }
 
+/// The attackers: every kind inherits the common cycle's injection; their numbers and the tags
+/// their evolutions are keyed by come from data; their projectiles and blasts are templates.
+void RegisterAttackers(engine::Engine& engine) {
+    DI::InjectableClass::Register<BaseEnemyAttackBehaviour, engine::Component>().Method(
+        "Initialize", &BaseEnemyAttackBehaviour::Initialize);
+    DI::InjectableClass::Register<EnemyRangeAttackerBehaviour, engine::Component>();
+    DI::InjectableClass::Register<BallistaArrowAttackerBehaviour, engine::Component>();
+    DI::InjectableClass::Register<DartSprayerAttackerBehaviour, engine::Component>();
+    DI::InjectableClass::Register<TeddyLauncherAttackerBehaviour, engine::Component>();
+    DI::InjectableClass::Register<EnemyMeleeAttackerBehaviour, engine::Component>();
+    engine.Assets().RegisterType<AttackerStats>("AttackerStats");
+    engine.Assets().RegisterType<EvolutionTag>("EvolutionTag");
+    RegisterProjectileTemplates(engine);
+}
+
 void RegisterBoardAssetTypes(engine::AssetCache& assets) {
     assets.RegisterType<GridSettings>("GridSettings");
     assets.RegisterType<GateSettings>("GateSettings");
@@ -213,6 +236,7 @@ void RegisterGame(engine::Engine& engine) {
     engine.Templates().Register(AppInstaller::AppInstallerPath,
                                 [&engine](engine::GameObject& root) { BuildAppInstaller(root, engine.Assets()); });
     RegisterEnemyTemplates(engine);
+    RegisterAttackers(engine);
     // The injectable set is taken once every registration above is in.
     engine.OnCodeLoaded.Add([](engine::Engine&) { DI::VantorInjectUtils::Scan(); });
     engine.OnBeforeFirstScene.Add([](engine::Engine& e) { AppInstaller::AutoInitialize(e); });
