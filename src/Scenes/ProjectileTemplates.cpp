@@ -53,7 +53,8 @@ void RegisterProjectileTemplates(engine::Engine& engine) {
         {TeddyBombTemplatePath, "TeddyBomb", "projectile_teddy_bomb", {0.45f, 0.45f}},
     };
     for (const ProjectileKind& kind : kinds)
-        engine.Templates().Register(kind.TemplatePath, [&kind](engine::GameObject& root) { BuildProjectile(root, kind); });
+        engine.Templates().Register(kind.TemplatePath,
+                                    [&kind](engine::GameObject& root) { BuildProjectile(root, kind); });
     engine.Templates().Register(TeddyBlastTemplatePath,
                                 [&engine](engine::GameObject& root) { BuildTeddyBlast(root, engine); });
 }

@@ -18,8 +18,8 @@ using TargetPriority = BaseEnemyAttackBehaviour::TargetPriority;
 
 std::optional<TargetPriority> PriorityNamed(const std::string& name) {
     static const std::vector<std::pair<const char*, TargetPriority>> names{
-        {"ClosestToStart", TargetPriority::ClosestToStart},   {"ClosestToGate", TargetPriority::ClosestToGate},
-        {"ClosestToMe", TargetPriority::ClosestToMe},         {"LowestMaxHealth", TargetPriority::LowestMaxHealth},
+        {"ClosestToStart", TargetPriority::ClosestToStart},     {"ClosestToGate", TargetPriority::ClosestToGate},
+        {"ClosestToMe", TargetPriority::ClosestToMe},           {"LowestMaxHealth", TargetPriority::LowestMaxHealth},
         {"HighestMaxHealth", TargetPriority::HighestMaxHealth},
     };
     for (const auto& [text, priority] : names)
@@ -65,7 +65,9 @@ void from_json(const nlohmann::json& json, AttackerStats& stats) {
     if (json.contains("Priority")) {
         const std::string priority = json.value("Priority", std::string());
         if (auto parsed = PriorityNamed(priority)) common.Priority = *parsed;
-        else engine::Log::ErrorF("AttackerStats {}: unknown priority '{}'; the closest to the gate go first", name, priority);
+        else
+            engine::Log::ErrorF("AttackerStats {}: unknown priority '{}'; the closest to the gate go first", name,
+                                priority);
     }
     if (json.contains("Targets")) {
         const std::string targets = json.value("Targets", std::string());

@@ -73,7 +73,9 @@ void BaseEnemyAttackBehaviour::SetAnimation(engine::ClipPlayer& animation) {
 void BaseEnemyAttackBehaviour::OnStart() {
     if (auto* collider = GetGameObject().GetComponent<engine::CircleCollider>())
         _rangeCollider = collider->GetWeakAs<engine::CircleCollider>();
-    else engine::Log::ErrorF("The attacker on '{}' has no range circle; it searches around itself", GetGameObject().Name());
+    else
+        engine::Log::ErrorF("The attacker on '{}' has no range circle; it searches around itself",
+                            GetGameObject().Name());
     if (!_animation)
         if (auto* clips = GetGameObject().GetComponentInChildren<engine::ClipPlayer>(true))
             _animation = clips->GetWeakAs<engine::ClipPlayer>();
@@ -115,7 +117,8 @@ void BaseEnemyAttackBehaviour::RegisterUpgradeableStats() {
 }
 
 void BaseEnemyAttackBehaviour::SetAttackRange() {
-    if (engine::CircleCollider* collider = _rangeCollider.Get()) collider->SetRadius(_attackRange.GetValue(BonusProvider()));
+    if (engine::CircleCollider* collider = _rangeCollider.Get())
+        collider->SetRadius(_attackRange.GetValue(BonusProvider()));
 }
 
 IEvolutionBonusProvider* BaseEnemyAttackBehaviour::BonusProvider() const {
@@ -152,7 +155,8 @@ std::vector<Enemy*> BaseEnemyAttackBehaviour::EnemiesInCircle(engine::Vector2 ce
     std::vector<Enemy*> enemies;
     engine::Scene* scene = GetScene();
     if (!scene) return enemies;
-    for (engine::Collider* hit : scene->Physics().OverlapCircle(center, radius, engine::LayerBit(GameLayers::Enemies))) {
+    for (engine::Collider* hit :
+         scene->Physics().OverlapCircle(center, radius, engine::LayerBit(GameLayers::Enemies))) {
         Enemy* enemy = hit->GetGameObject().GetComponent<Enemy>();
         if (enemy && MaskTakes(_targetEnemyType, enemy->GetEnemyType())) enemies.push_back(enemy);
     }
@@ -192,9 +196,8 @@ std::vector<Enemy*> BaseEnemyAttackBehaviour::GetTargetedEnemies(std::vector<Ene
     default: return {};
     }
     // Stable, so equal keys keep the physics query's order either way round.
-    std::stable_sort(candidates.begin(), candidates.end(), [&](Enemy* a, Enemy* b) {
-        return descending ? key(a) > key(b) : key(a) < key(b);
-    });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [&](Enemy* a, Enemy* b) { return descending ? key(a) > key(b) : key(a) < key(b); });
     if (static_cast<int>(candidates.size()) > count) candidates.resize(count);
     return candidates;
 }

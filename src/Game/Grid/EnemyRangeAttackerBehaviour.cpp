@@ -68,16 +68,16 @@ void EnemyRangeAttackerBehaviour::Launch(engine::GameObject& projectile, Enemy& 
     const engine::AnimationCurve& arc = _projectileArc;
     EngineRef()
         .Tweens()
-        .Number(0, 1, flightTime,
-                [arc, flying, spawnPoint, aim](float v) {
-                    engine::GameObject* object = flying.Get();
-                    engine::GameObject* spawn = spawnPoint.Get();
-                    if (!object || !spawn) return;
-                    const engine::Vector2 start = spawn->GetTransform().Position();
-                    const float along = std::clamp(v, 0.0f, 1.0f);
-                    object->GetTransform().SetPosition(start + (aim - start) * along +
-                                                       engine::Vector2{0, arc.Evaluate(v)});
-                })
+        .Number(
+            0, 1, flightTime,
+            [arc, flying, spawnPoint, aim](float v) {
+                engine::GameObject* object = flying.Get();
+                engine::GameObject* spawn = spawnPoint.Get();
+                if (!object || !spawn) return;
+                const engine::Vector2 start = spawn->GetTransform().Position();
+                const float along = std::clamp(v, 0.0f, 1.0f);
+                object->GetTransform().SetPosition(start + (aim - start) * along + engine::Vector2{0, arc.Evaluate(v)});
+            })
         .SetEase(engine::Ease::OutSine)
         // Linked to the projectile: when the attacker goes, its projectiles go and their flights
         // end without a hit and without touching the pool.

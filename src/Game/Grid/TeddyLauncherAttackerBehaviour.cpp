@@ -29,7 +29,8 @@ void TeddyLauncherAttackerBehaviour::ActivateProjectilePower(engine::GameObject&
         if (!object) return;
         auto* explosion = object->GetComponent<TeddyLauncherExplosion>();
         if (!explosion) {
-            engine::Log::ErrorF("The blast template '{}' has no explosion; the bomb sets off nothing", _explosionPrefab);
+            engine::Log::ErrorF("The blast template '{}' has no explosion; the bomb sets off nothing",
+                                _explosionPrefab);
             EngineRef().Destroy(*object);
             return;
         }
