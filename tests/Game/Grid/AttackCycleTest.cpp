@@ -97,8 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TargetMask,
                                          MaskCase{EnemyType::None, EnemyType::None, true},
                                          MaskCase{EnemyType::Air, EnemyType::None, true},
                                          MaskCase{EnemyType::Ground, Both, false},
-                                         MaskCase{EnemyType::Air, Both, false},
-                                         MaskCase{Both, Both, true}));
+                                         MaskCase{EnemyType::Air, Both, false}, MaskCase{Both, Both, true}));
 
 TEST_F(AttackCycleTest, OutOfRangeEnemiesAreNotCandidates) {
     auto& attacker = PlaceAttacker<RecordingAttacker>(Plain());
@@ -285,8 +284,8 @@ TEST_F(AttackCycleTest, UpgradesBoughtAfterTheAttackersAreGoneTouchNothingFreed)
     engine.Destroy(first.GetGameObject().Parent() ? *first.GetGameObject().Parent() : first.GetGameObject());
     engine.Destroy(*second.GetGameObject().Parent());
     Frame();
-    bonus.Buy();                // a purchase in the menu after the towers are gone
-    target.TakeDamage(1000);    // and a death of an enemy they once targeted
+    bonus.Buy();             // a purchase in the menu after the towers are gone
+    target.TakeDamage(1000); // and a death of an enemy they once targeted
     Frame();
     SUCCEED();
 }
