@@ -28,6 +28,10 @@ Attacker& AddRangedAttacker(engine::GameObject& object, const AttackerStats& sta
     object.SetLayer(GameLayers::Ranges);
     auto& range = object.AddComponent<engine::CircleCollider>();
     range.SetTrigger(true);
+    // Only its centre and radius are read (the search is a query of the enemies' layer), so it stays
+    // out of the broad phase: a hundred enemies inside thirty circles would otherwise be trigger
+    // contacts compared every physics step.
+    range.SetEnabled(false);
     engine::GameObject& spawnPoint = object.AddChild("SpawnPoint");
     spawnPoint.GetTransform().SetLocalPosition(SpawnPointOffset);
 

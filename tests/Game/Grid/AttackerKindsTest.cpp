@@ -31,7 +31,8 @@ protected:
         projectile.Arc = engine::AnimationCurve::Linear(0, 0, 1, 0);
         return projectile;
     }
-    template <class T> T& PlaceRanged(const BaseEnemyAttackBehaviour::Settings& settings, const std::function<void(T&)>& extra) {
+    template <class T>
+    T& PlaceRanged(const BaseEnemyAttackBehaviour::Settings& settings, const std::function<void(T&)>& extra) {
         return PlaceAttacker<T>(settings, {0, 0}, true, nullptr, [&](T& attacker) {
             attacker.SetProjectile(attacker.GetGameObject(), Projectile());
             extra(attacker);
@@ -116,12 +117,11 @@ TEST_F(AttackerKindsTest, ProjectilesMeetTheTargetWhereItWillBeAndReturnToThePoo
     auto settings = Plain();
     settings.AttackRange = ComplexStat(7);
     settings.TargetCount = ComplexStat(2);
-    auto& ballista = PlaceAttacker<BallistaArrowAttackerBehaviour>(settings, {0, 0}, true, nullptr,
-                                                                 [&](BallistaArrowAttackerBehaviour& attacker) {
-                                                                     attacker.SetProjectile(attacker.GetGameObject(),
-                                                                                            Projectile(12));
-                                                                     attacker.SetFactors(ComplexStat(1), ComplexStat(1));
-                                                                 });
+    auto& ballista = PlaceAttacker<BallistaArrowAttackerBehaviour>(
+        settings, {0, 0}, true, nullptr, [&](BallistaArrowAttackerBehaviour& attacker) {
+            attacker.SetProjectile(attacker.GetGameObject(), Projectile(12));
+            attacker.SetFactors(ComplexStat(1), ComplexStat(1));
+        });
     Enemy& first = Place({0, 6}, EnemyType::Ground, 40);
     Enemy& second = Place({0, -6}, EnemyType::Ground, 40);
     std::vector<engine::Vector2> launchedAt;
@@ -138,11 +138,10 @@ TEST_F(AttackerKindsTest, ProjectilesMeetTheTargetWhereItWillBeAndReturnToThePoo
 
 TEST_F(AttackerKindsTest, AProjectileWhoseTargetDiedHitsNothingAndStillReturns) {
     auto settings = Plain();
-    auto& ballista = PlaceAttacker<BallistaArrowAttackerBehaviour>(settings, {0, 0}, true, nullptr,
-                                                                 [&](BallistaArrowAttackerBehaviour& attacker) {
-                                                                     attacker.SetProjectile(attacker.GetGameObject(),
-                                                                                            Projectile(1));
-                                                                 });
+    auto& ballista = PlaceAttacker<BallistaArrowAttackerBehaviour>(
+        settings, {0, 0}, true, nullptr, [&](BallistaArrowAttackerBehaviour& attacker) {
+            attacker.SetProjectile(attacker.GetGameObject(), Projectile(1));
+        });
     Enemy& enemy = Place({0, 2});
     bool shot = false;
     ballista.OnAttack.Subscribe(ballista, [&](const std::vector<Enemy*>&) { shot = true; });
@@ -198,7 +197,9 @@ TEST_P(TeddyBlasts, BlastsAreSpacedByTheirDelayAndBurnsTickEachSecond) {
     for (auto [time, damage] : hits) seen.emplace_back(std::lround((time - first) / Step), damage);
     // By damage, then time: each blast and each tick is matched to its own, give or take the step
     // a timed call or a new burn waits for its first frame.
-    auto byDamage = [](const auto& a, const auto& b) { return std::pair{a.second, a.first} < std::pair{b.second, b.first}; };
+    auto byDamage = [](const auto& a, const auto& b) {
+        return std::pair{a.second, a.first} < std::pair{b.second, b.first};
+    };
     std::sort(expected.begin(), expected.end(), byDamage);
     std::sort(seen.begin(), seen.end(), byDamage);
     ASSERT_EQ(seen.size(), expected.size());
@@ -215,22 +216,23 @@ TEST_P(TeddyBlasts, BlastsAreSpacedByTheirDelayAndBurnsTickEachSecond) {
 INSTANTIATE_TEST_SUITE_P(Counts, TeddyBlasts, testing::Values(BlastCase{2.5f, 2}, BlastCase{3.5f, 4}, BlastCase{1, 1}));
 
 TEST_F(AttackerKindsTest, ATeddyBombWithoutBlastsOrWithoutABurnDoesOnlyThat) {
-    engine.Templates().Register("Test/Blast", [](engine::GameObject& root) { root.AddComponent<TeddyLauncherExplosion>(); });
+    engine.Templates().Register("Test/Blast",
+                                [](engine::GameObject& root) { root.AddComponent<TeddyLauncherExplosion>(); });
     for (auto [count, burn, expected] : {std::tuple{0.5f, 0.5f, 0.0f}, std::tuple{1.0f, 0.0f, 20.0f}}) {
         auto settings = Plain();
         settings.Damage = ComplexStat(20);
         settings.AttackSpeed = ComplexStat(0.1);
         const engine::Vector2 at{count * 10, 0};
-        auto& bomber = PlaceAttacker<TeddyLauncherAttackerBehaviour>(settings, at, true, nullptr,
-                                                     [&](TeddyLauncherAttackerBehaviour& launcher) {
-                                                         launcher.SetProjectile(launcher.GetGameObject(), Projectile());
-                                                         TeddyLauncherAttackerBehaviour::ExplosionSettings explosions;
-                                                         explosions.Prefab = "Test/Blast";
-                                                         explosions.AOERange = ComplexStat(1);
-                                                         explosions.Count = ComplexStat(count);
-                                                         explosions.IgniteDamagePercent = ComplexStat(burn);
-                                                         launcher.SetExplosions(explosions);
-                                                     });
+        auto& bomber = PlaceAttacker<TeddyLauncherAttackerBehaviour>(
+            settings, at, true, nullptr, [&](TeddyLauncherAttackerBehaviour& launcher) {
+                launcher.SetProjectile(launcher.GetGameObject(), Projectile());
+                TeddyLauncherAttackerBehaviour::ExplosionSettings explosions;
+                explosions.Prefab = "Test/Blast";
+                explosions.AOERange = ComplexStat(1);
+                explosions.Count = ComplexStat(count);
+                explosions.IgniteDamagePercent = ComplexStat(burn);
+                launcher.SetExplosions(explosions);
+            });
         Enemy& enemy = Place(at + engine::Vector2{0, 1}, EnemyType::Ground, 5, 1000);
         bool thrown = false;
         bomber.OnAttack.Subscribe(bomber, [&](const std::vector<Enemy*>&) { thrown = true; });
@@ -262,7 +264,8 @@ TEST_F(AttackerKindsTest, AProjectileFacesTheWayItMoved) {
                                  std::pair{engine::Vector2{0, 1}, 0.0f}, std::pair{engine::Vector2{-1, 0}, 90.0f}}) {
         arrow.GetTransform().SetPosition(arrow.GetTransform().Position() + move);
         Frame();
-        EXPECT_NEAR(std::fmod(arrow.GetTransform().Rotation() + 360.0f, 360.0f), std::fmod(degrees + 360.0f, 360.0f), 1e-3)
+        EXPECT_NEAR(std::fmod(arrow.GetTransform().Rotation() + 360.0f, 360.0f), std::fmod(degrees + 360.0f, 360.0f),
+                    1e-3)
             << move.x << "," << move.y;
     }
 }
