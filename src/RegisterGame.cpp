@@ -20,12 +20,17 @@
 #include "Game/GamePreparingBehaviour.h"
 #include "Game/GameSkinController.h"
 #include "Game/GameStateMachine.h"
+#include "Game/Grid/AttackerStats.h"
+#include "Game/Grid/BallistaArrowAttackerBehaviour.h"
+#include "Game/Grid/BaseEnemyAttackBehaviour.h"
 #include "Game/Grid/BaseTower.h"
 #include "Game/Grid/BuildFoundationInteractableAction.h"
 #include "Game/Grid/BuildTowerInteractableAction.h"
 #include "Game/Grid/Cell.h"
+#include "Game/Grid/DartSprayerAttackerBehaviour.h"
 #include "Game/Grid/DestroyInteractableAction.h"
 #include "Game/Grid/Enemy.h"
+#include "Game/Grid/EnemyMeleeAttackerBehaviour.h"
 #include "Game/Grid/EnemyPortal.h"
 #include "Game/Grid/EnemyStats.h"
 #include "Game/Grid/EnemyTag.h"
@@ -41,6 +46,7 @@
 #include "Game/Grid/OrderedGridSetup.h"
 #include "Game/Grid/RangeDisplayer.h"
 #include "Game/Grid/SimpleInteractable.h"
+#include "Game/Grid/TeddyLauncherAttackerBehaviour.h"
 #include "Game/Grid/ToggleGridSO.h"
 #include "Game/Grid/TowerEvolutionData.h"
 #include "Game/Grid/TutorialDataSpawner.h"
@@ -78,6 +84,7 @@
 #include "Scenes/LoadingScreenTemplate.h"
 #include "Scenes/MainMenuScene.h"
 #include "Scenes/OneShotSoundTemplate.h"
+#include "Scenes/ProjectileTemplates.h"
 #include "Scenes/StartScreenScene.h"
 #include "UI/Game/BuildMenu.h"
 #include "UI/Game/BuildMenuUIController.h"
@@ -180,6 +187,21 @@ void RegisterBuildMenu(engine::Engine& engine) {
                                 [&assets](engine::GameObject& root) { BuildBuildMenuElementTemplate(root, assets); });
 }
 
+/// The attackers: every kind inherits the common cycle's injection; their numbers and the tags
+/// their evolutions are keyed by come from data; their projectiles and blasts are templates.
+void RegisterAttackers(engine::Engine& engine) {
+    DI::InjectableClass::Register<BaseEnemyAttackBehaviour, engine::Component>().Method(
+        "Initialize", &BaseEnemyAttackBehaviour::Initialize);
+    DI::InjectableClass::Register<EnemyRangeAttackerBehaviour, engine::Component>();
+    DI::InjectableClass::Register<BallistaArrowAttackerBehaviour, engine::Component>();
+    DI::InjectableClass::Register<DartSprayerAttackerBehaviour, engine::Component>();
+    DI::InjectableClass::Register<TeddyLauncherAttackerBehaviour, engine::Component>();
+    DI::InjectableClass::Register<EnemyMeleeAttackerBehaviour, engine::Component>();
+    engine.Assets().RegisterType<AttackerStats>("AttackerStats");
+    engine.Assets().RegisterType<EvolutionTag>("EvolutionTag");
+    RegisterProjectileTemplates(engine);
+}
+
 void RegisterBoardAssetTypes(engine::AssetCache& assets) {
     assets.RegisterType<GridSettings>("GridSettings");
     assets.RegisterType<GateSettings>("GateSettings");
@@ -251,6 +273,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterTowerAssetTypes(engine.Assets());
     RegisterEvolutionTemplates(engine);
     RegisterBuildMenu(engine);
+    RegisterAttackers(engine);
     // The injectable set is taken once every registration above is in.
     engine.OnCodeLoaded.Add([](engine::Engine&) { DI::VantorInjectUtils::Scan(); });
     engine.OnBeforeFirstScene.Add([](engine::Engine& e) { AppInstaller::AutoInitialize(e); });

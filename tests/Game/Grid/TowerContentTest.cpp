@@ -1,5 +1,6 @@
 #include "Game/Grid/TowerTestBed.h"
 
+#include "Game/Grid/AttackerStats.h"
 #include "Game/Grid/BuildFoundationInteractableAction.h"
 #include "Game/Grid/DestroyInteractableAction.h"
 #include "Game/Grid/TowerEvolutionData.h"
@@ -9,6 +10,7 @@
 #include "Game/Upgrades/UpgradeInfo.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 namespace {
@@ -30,6 +32,30 @@ protected:
         return found;
     }
 };
+
+TEST_F(TowerContentTest, EveryEvolutionImprovesAStatItsTowersAttackerReadsThroughThatTag) {
+    // A bonus is matched by tag name: an evolution tagged with a name no stat of its attacker
+    // carries would be bought and change nothing.
+    for (const std::string kind : Kinds) {
+        const AttackerStats* stats = engine.Assets().Get<AttackerStats>(kind);
+        ASSERT_NE(stats, nullptr) << kind;
+        std::set<std::string> read;
+        for (const BaseEnemyAttackBehaviour::ComplexStat* stat :
+             {&stats->Common.Damage, &stats->Common.AttackSpeed, &stats->Common.AttackRange, &stats->Common.CritChance,
+              &stats->Common.TargetCount, &stats->ExtraGroundDamage, &stats->ExtraAirDamage, &stats->CanAttackGround,
+              &stats->ExplosionRange, &stats->ExplosionCount, &stats->IgniteDamagePercent})
+            if (stat->Tag) read.insert(stat->Tag->Name());
+        for (EvolveTower* evolve : EvolutionsOf(kind)) {
+            ASSERT_NE(evolve, nullptr) << kind;
+            engine::GameObject* built = engine.Instantiate(evolve->EvolutionPrefab(), &grid->GetGameObject());
+            ASSERT_NE(built, nullptr) << kind;
+            const EvolutionTag* tag = built->GetComponent<TowerEvolution>()->Tag();
+            ASSERT_NE(tag, nullptr) << kind;
+            EXPECT_TRUE(read.count(tag->Name())) << engine.Assets().NameOf(evolve) << " is tagged " << tag->Name();
+            engine.Destroy(*built);
+        }
+    }
+}
 
 TEST_F(TowerContentTest, EveryEvolutionLoadsWithItsTemplateRequirementAndTexts) {
     engine::LogCapture log;
