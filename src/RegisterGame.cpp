@@ -86,6 +86,7 @@
 #include "Scenes/OneShotSoundTemplate.h"
 #include "Scenes/ProjectileTemplates.h"
 #include "Scenes/StartScreenScene.h"
+#include "Scenes/TowerTemplates.h"
 #include "UI/Game/BuildMenu.h"
 #include "UI/Game/BuildMenuUIController.h"
 #include "UI/MainMenu/BaseMenuController.h"
@@ -273,6 +274,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterTowerAssetTypes(engine.Assets());
     RegisterEvolutionTemplates(engine);
     RegisterBuildMenu(engine);
+    RegisterTowerTemplates(engine);
     RegisterAttackers(engine);
     // The injectable set is taken once every registration above is in.
     engine.OnCodeLoaded.Add([](engine::Engine&) { DI::VantorInjectUtils::Scan(); });

@@ -3,10 +3,16 @@
 #include "Framework/DI/Container.h"
 #include "Framework/DI/DICore.h"
 #include "Game/GameStateMachine.h"
+#include "Game/Grid/BaseEnemyAttackBehaviour.h"
+#include "Game/Grid/BaseTower.h"
 #include "Game/Grid/BuildFoundationInteractableAction.h"
+#include "Game/Grid/BuildTowerInteractableAction.h"
 #include "Game/Grid/Cell.h"
+#include "Game/Grid/DestroyInteractableAction.h"
 #include "Game/Grid/Enemy.h"
 #include "Game/Grid/EnemyPortal.h"
+#include "Game/Grid/EnemyStats.h"
+#include "Game/Grid/EvolveTower.h"
 #include "Game/Grid/Foundation.h"
 #include "Game/Grid/Gate.h"
 #include "Game/Grid/GridController.h"
@@ -30,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -87,6 +94,11 @@ protected:
         engine::Camera* camera = engine::Camera::Main(*engine);
         return camera->WorldToScreenPoint(board->GetCellPosition({cell.X(), cell.Y()}));
     }
+    /// Where a board object stands on the screen.
+    engine::Vector2 ScreenPointOf(Interactable& target) const {
+        if (auto* cell = dynamic_cast<Cell*>(&target)) return ScreenPointOf(*cell);
+        return engine::Camera::Main(*engine)->WorldToScreenPoint(target.GetGameObject().GetTransform().Position());
+    }
 
     std::vector<EnemyPortal*> Portals() const {
         std::vector<EnemyPortal*> portals;
@@ -109,6 +121,8 @@ protected:
     }
 
     static int DustOf() { return DI::DICore::Root()->Resolve<InventorySystem>().DreamDust().Value(); }
+
+    void Buy(Interactable& target, const InteractableActionBase* action);
 
     GridController* board = nullptr;
     GameStateMachine* game = nullptr;
@@ -241,7 +255,6 @@ TEST_F(GameSceneTest, ATapOnAFreeCellOpensTheFoundationButtonWhichBuildsOneForIt
     ASSERT_EQ(buttons.size(), 1u);
     const auto* build = engine->Assets().Get<BuildFoundationInteractableAction>("BuildFoundation");
     EXPECT_EQ(buttons[0]->GetGameObject().GetComponentInChildren<engine::UIImage>()->Sprite(), "ui_button_round");
-    ASSERT_TRUE(application->SaveScreenshot("/tmp/nightgate-build-menu-cell.png"));
 
     const int dustBefore = DustOf();
     const auto corners = buttons[0]->GetGameObject().GetComponent<engine::RectTransform>()->ScreenCorners();
@@ -258,7 +271,81 @@ TEST_F(GameSceneTest, ATapOnAFreeCellOpensTheFoundationButtonWhichBuildsOneForIt
     ASSERT_FALSE(menu->Elements().empty());
     EXPECT_EQ(menu->Elements().back()->GetGameObject().GetComponentInChildren<engine::Text>()->GetText(),
               "+" + std::to_string(build->Cost));
-    ASSERT_TRUE(application->SaveScreenshot("/tmp/nightgate-build-menu-foundation.png"));
+}
+
+/// Opens the ring on `target` with a tap and taps the button of its action `action`, as a player does.
+void GameSceneTest::Buy(Interactable& target, const InteractableActionBase* action) {
+    Tap(ScreenPointOf(target));
+    Frames(20); // the ring's opening
+    auto* menu = Find<UI::BuildMenu>();
+    ASSERT_TRUE(menu->IsVisible());
+    const Interactable::Actions offered = target.Infos();
+    const std::vector<BuildMenuElement*> buttons = menu->Elements();
+    ASSERT_EQ(buttons.size(), offered.size());
+    auto at = std::find(offered.begin(), offered.end(), action);
+    ASSERT_NE(at, offered.end()) << "the ring does not offer it";
+    const auto corners = buttons[static_cast<std::size_t>(at - offered.begin())]
+                             ->GetGameObject()
+                             .GetComponent<engine::RectTransform>()
+                             ->ScreenCorners();
+    ASSERT_TRUE(corners.has_value());
+    Tap(((*corners)[0] + (*corners)[2]) * 0.5f);
+}
+
+TEST_F(GameSceneTest, ABallistaBoughtThroughTheRingFightsTheFirstWaveEvolvesAndSellsForItsWorth) {
+    // Two tower levels bought in the menus unlock the ballista's first evolutions.
+    WriteData(
+        "V1/Upgrades.json",
+        R"({"PurchasedCategoryElements":["Ballista","Teddy","Plasma"],"PurchasedPermanentUpgrades":[{"TagName":"BallistaLevel","Level":2}]})");
+    BootOnNight(0, 0);
+    auto& assets = engine->Assets();
+    const auto* foundationAction = assets.Get<BuildFoundationInteractableAction>("BuildFoundation");
+    const auto* ballistaAction = assets.Get<BuildTowerInteractableAction>("BuildBallista");
+    const auto* evolveAction = assets.Get<EvolveTower>("BallistaEvolution1");
+    const auto* sellAction = assets.Get<DestroyInteractableAction>("Destroy");
+    ASSERT_TRUE(foundationAction && ballistaAction && evolveAction && sellAction);
+
+    // Beside the portal's straight way down, so every walker passes in range.
+    Cell* cell = board->GetCell(2, 8);
+    ASSERT_TRUE(cell->CanInteractWith());
+    int dust = DustOf();
+    Buy(*cell, foundationAction);
+    Foundation* foundation = cell->GetGameObject().GetComponentInChildren<Foundation>();
+    ASSERT_NE(foundation, nullptr);
+    EXPECT_EQ(DustOf(), dust -= foundationAction->Cost);
+    Buy(*foundation, ballistaAction);
+    BaseTower* tower = foundation->GetGameObject().GetComponentInChildren<BaseTower>();
+    ASSERT_NE(tower, nullptr);
+    EXPECT_EQ(DustOf(), dust -= ballistaAction->Cost);
+    EXPECT_EQ(tower->Worth, ballistaAction->Cost);
+
+    int shots = 0;
+    auto* attacker = tower->GetGameObject().GetComponentInChildren<BaseEnemyAttackBehaviour>();
+    ASSERT_NE(attacker, nullptr);
+    auto shooting = attacker->OnAttack.Subscribe([&](const std::vector<Enemy*>&) { ++shots; });
+    int kills = 0;
+    auto dying = waves->OnEnemeyDied.Subscribe([&](Enemy& enemy) { kills += enemy.CurrentHealth() <= 0 ? 1 : 0; });
+    const int healthBefore = gate->Health().Value();
+    const WaveData* firstWave = waves->GetCurrentWave(*waves->GetCurrentNight());
+    ASSERT_NE(firstWave, nullptr);
+    StartWave();
+    for (int frame = 0; frame < 60 * 120 && playing->CurrentState() == PlayingState::Playing; ++frame) Frames(1);
+    ASSERT_EQ(playing->CurrentState(), PlayingState::Preparing) << "the first wave did not end";
+    EXPECT_GT(shots, 0);
+    EXPECT_GT(kills, 0);
+    EXPECT_EQ(DustOf(), dust + kills * engine->Assets().Get<EnemyStats>("Walker")->Values().DreamDustDrop +
+                            firstWave->DustReward());
+    EXPECT_GE(gate->Health().Value(), healthBefore - (4 - kills));
+    dust = DustOf();
+
+    Buy(*tower, evolveAction);
+    EXPECT_EQ(DustOf(), dust -= evolveAction->Cost);
+    EXPECT_EQ(tower->Worth, ballistaAction->Cost + evolveAction->Cost);
+    Frames(2);
+    Buy(*tower, sellAction);
+    Frames(2);
+    EXPECT_EQ(DustOf(), dust + ballistaAction->Cost + evolveAction->Cost);
+    EXPECT_EQ(foundation->GetGameObject().GetComponentInChildren<BaseTower>(), nullptr);
 }
 
 } // namespace

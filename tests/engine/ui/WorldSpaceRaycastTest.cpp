@@ -72,9 +72,8 @@ TEST_F(WorldSpaceRaycastTest, AnElementsScaleSizesWhereItIsHit) {
         bool Hit;
     };
     const std::vector<Case> cases = {
-        {{1, 1}, 45, true},     {{1, 1}, 55, false},     {{2, 2}, 95, true},  {{2, 2}, 105, false},
-        {{0.5f, 1}, 20, true},  {{0.5f, 1}, 30, false},  {{0, 0}, 0, false},  {{0, 1}, 0, false},
-        {{1, 0}, 0, false},
+        {{1, 1}, 45, true},     {{1, 1}, 55, false}, {{2, 2}, 95, true}, {{2, 2}, 105, false}, {{0.5f, 1}, 20, true},
+        {{0.5f, 1}, 30, false}, {{0, 0}, 0, false},  {{0, 1}, 0, false}, {{1, 0}, 0, false},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
