@@ -118,8 +118,8 @@ void CombatStepWithThirtyTowersAndAHundredWalkers(benchmark::State& state) {
         BaseEnemyAttackBehaviour* attacker = nullptr;
         switch (i % 3) {
         case 0: {
-            auto& ballista = PlaceTower<BallistaArrowAttackerBehaviour>(engine, board, at, clips,
-                                                                        TowerSettings(speed, 1), BallistaArrowTemplatePath);
+            auto& ballista = PlaceTower<BallistaArrowAttackerBehaviour>(
+                engine, board, at, clips, TowerSettings(speed, 1), BallistaArrowTemplatePath);
             ballista.SetFactors(ComplexStat(1.5), ComplexStat(0.5));
             attacker = &ballista;
             break;
@@ -132,8 +132,8 @@ void CombatStepWithThirtyTowersAndAHundredWalkers(benchmark::State& state) {
             break;
         }
         default: {
-            auto& launcher = PlaceTower<TeddyLauncherAttackerBehaviour>(engine, board, at, clips,
-                                                                        TowerSettings(speed / 2, 1), TeddyBombTemplatePath);
+            auto& launcher = PlaceTower<TeddyLauncherAttackerBehaviour>(
+                engine, board, at, clips, TowerSettings(speed / 2, 1), TeddyBombTemplatePath);
             TeddyLauncherAttackerBehaviour::ExplosionSettings explosions;
             explosions.Prefab = TeddyBlastTemplatePath;
             explosions.DelayBetweenExplosions = 0.5f;
