@@ -62,10 +62,10 @@ public:
         TargetPriority Priority = TargetPriority::ClosestToGate;
         EnemyType TargetEnemyType = EnemyType::Ground;
         ComplexStat Damage;
-        ComplexStat AttackSpeed;
-        ComplexStat AttackRange;
+        ComplexStat AttackSpeed{1};
+        ComplexStat AttackRange{1};
         ComplexStat CritChance;
-        ComplexStat TargetCount;
+        ComplexStat TargetCount{1};
         /// Seconds of one attack at attack speed 1.
         float AttackDelay = 1;
     };
@@ -126,10 +126,10 @@ protected:
     TargetPriority _targetPriority = TargetPriority::ClosestToGate;
     EnemyType _targetEnemyType = EnemyType::Ground;
     ComplexStat _damage;
-    ComplexStat _attackSpeed;
-    ComplexStat _attackRange;
+    ComplexStat _attackSpeed{1};
+    ComplexStat _attackRange{1};
     ComplexStat _critChance;
-    ComplexStat _targetCount;
+    ComplexStat _targetCount{1};
     engine::Weak<engine::ClipPlayer> _animation;
     std::string _attackAnimationName = "Shoot";
     float _attackDellay = 1;
