@@ -97,7 +97,6 @@ void RegisterTowerTemplates(engine::Engine& engine) {
     engine::AssetCache& assets = engine.Assets();
     for (const auto& [kind, path] : {std::pair{"Ballista", BallistaTemplatePath}, std::pair{"Teddy", TeddyTemplatePath},
                                      std::pair{"Plasma", PlasmaTemplatePath}})
-        engine.Templates().Register(path, [&assets, kind](engine::GameObject& root) {
-            BuildTowerTemplate(root, assets, kind);
-        });
+        engine.Templates().Register(
+            path, [&assets, kind](engine::GameObject& root) { BuildTowerTemplate(root, assets, kind); });
 }

@@ -43,7 +43,12 @@ protected:
             auto& attackerObject = root.AddChild("Attacker");
             auto& range = attackerObject.AddComponent<engine::CircleCollider>();
             range.SetRadius(FixtureRange);
-            attackerObject.AddComponent<FixtureAttacker>().UseRange(range);
+            auto& attacker = attackerObject.AddComponent<FixtureAttacker>();
+            attacker.UseRange(range);
+            // The attacker sizes its circle from its range stat when it starts.
+            BaseEnemyAttackBehaviour::Settings settings;
+            settings.AttackRange = BaseEnemyAttackBehaviour::ComplexStat{FixtureRange};
+            attacker.SetSettings(settings);
         });
         Load([this, furnish](engine::Scene& built) {
             stats = &built.CreateRoot("stats").AddComponent<UpgradeStatsSystem>();
