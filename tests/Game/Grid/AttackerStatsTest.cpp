@@ -62,7 +62,8 @@ TEST_P(AttackerStatsBadData, IsLoggedAndTheDefaultKept) {
 INSTANTIATE_TEST_SUITE_P(Cases, AttackerStatsBadData,
                          testing::Values(BadCase{R"({"Priority": "Nearest"})", "unknown priority 'Nearest'"},
                                          BadCase{R"({"Targets": "Water"})", "unknown targets 'Water'"},
-                                         BadCase{R"({"AttackSpeed": {"DefaultValue": 0}})", "AttackSpeed must be above 0"},
+                                         BadCase{R"({"AttackSpeed": {"DefaultValue": 0}})",
+                                                 "AttackSpeed must be above 0"},
                                          BadCase{R"({"AttackDelay": -1})", "AttackDelay must be above 0"},
                                          BadCase{R"({"ProjectileSpeed": 0})", "ProjectileSpeed must be above 0"}));
 
