@@ -148,12 +148,16 @@ TEST_F(BuildMenuUIControllerTest, ARingAtTheBoardsEdgeIsNudgedIntoViewAndBelowTh
     OpenOn(corner, four);
     Wait(0.3);
     EXPECT_NE(MenuPlace(), cornerPlace);
-    for (BuildMenuElement* button : menu->Elements())
-        for (Vector2 pixel : *button->GetGameObject().GetComponent<engine::RectTransform>()->ScreenCorners()) {
+    for (BuildMenuElement* button : menu->Elements()) {
+        // Kept in a local: a range over the dereferenced temporary would outlive it.
+        const auto corners = button->GetGameObject().GetComponent<engine::RectTransform>()->ScreenCorners();
+        ASSERT_TRUE(corners.has_value());
+        for (Vector2 pixel : *corners) {
             EXPECT_GE(pixel.x, -0.01f);
             EXPECT_LE(pixel.x, 720.01f);
             EXPECT_GE(pixel.y, boardTopPixel - 0.01f);
         }
+    }
 
     OpenOn(*toy, {&NewAction(0)});
     EXPECT_EQ(MenuPlace(), toy->GetGameObject().GetTransform().Position()) << "room enough: on its object";
