@@ -1,7 +1,6 @@
 #include "Framework/DI/DICore.h"
 #include "Framework/DI/SceneContainer.h"
 #include "Framework/DI/VantorInjectUtils.h"
-#include "GameBoot.h"
 #include "Game/GameState.h"
 #include "Game/GameStateMachine.h"
 #include "Game/Grid/BaseEnemyAttackBehaviour.h"
@@ -15,6 +14,7 @@
 #include "Game/Grid/WaveController.h"
 #include "Game/InventorySystem.h"
 #include "Game/PlayingStateMachine.h"
+#include "GameBoot.h"
 #include "Scenes/EnemyTemplates.h"
 
 #include "engine/Application.h"
@@ -55,18 +55,18 @@ public:
         _folder = pattern;
         std::ofstream(_folder / "prefs.json") << R"({"gameTutorial":0,"tutorial":0})";
         engine::Log::SetConsoleEnabled(false);
-        _application = std::make_unique<engine::Application>(
-            _engine, std::make_unique<engine::HeadlessPlatform>(),
-            std::filesystem::path(NIGHTGATE_SOURCE_ASSETS) / "sprites");
+        _application =
+            std::make_unique<engine::Application>(_engine, std::make_unique<engine::HeadlessPlatform>(),
+                                                  std::filesystem::path(NIGHTGATE_SOURCE_ASSETS) / "sprites");
         // Frames simulate only; the stress frame draws by hand where it measures the drawing.
         _engine.RemoveSystem(_application->Rendering());
         _loadedAt = Clock::now();
         BootGame(_engine, {_folder, NIGHTGATE_SOURCE_ASSETS, true, {}, "Game"});
-        while (!Board() && _application->RunFrame()) {
-        }
+        while (!Board() && _application->RunFrame()) {}
         // The portals' first searches.
         _application->RunFrame();
         _application->RunFrame();
+        _bootedAt = Clock::now();
     }
     ~BootedMatch() {
         _engine.AddSystem(_application->Rendering());
@@ -91,6 +91,8 @@ public:
 
     engine::Engine& Engine() { return _engine; }
     Clock::time_point LoadedAt() const { return _loadedAt; }
+    /// When the board was laid out and the first paths found.
+    Clock::time_point BootedAt() const { return _bootedAt; }
     static InventorySystem& Wallet() { return DI::DICore::Root()->Resolve<InventorySystem>(); }
 
     /// Pays for `action` and performs it on `target`, as the build menu does for a bought button.
@@ -130,6 +132,7 @@ private:
     engine::Engine _engine;
     std::unique_ptr<engine::Application> _application;
     Clock::time_point _loadedAt;
+    Clock::time_point _bootedAt;
 };
 
 const BuildTowerInteractableAction* TowerAction(engine::Engine& engine, int index) {
@@ -172,8 +175,8 @@ void BuildStressMatch(BootedMatch& match, int& towers, int& enemies) {
     const std::vector<engine::Vector2> walk = PacingWalk(portal->ConvertPath(*portal->Path()));
     enemies = 0;
     for (int i = 0; i < 100; ++i) {
-        engine::GameObject* object =
-            match.Engine().Instantiate(i % 2 ? RunnerTemplatePath : WalkerTemplatePath, portal->GetGameObject().Parent());
+        engine::GameObject* object = match.Engine().Instantiate(i % 2 ? RunnerTemplatePath : WalkerTemplatePath,
+                                                                portal->GetGameObject().Parent());
         DI::VantorInjectUtils::InjectRoot(container, *object);
         auto* enemy = object->GetComponent<Enemy>();
         enemy->SetStats({EnemyType::Ground, 1e12f, 0.5f + 0.01f * static_cast<float>(i), 0, 0});
@@ -250,6 +253,8 @@ void FirstNightPlayedHeadless(benchmark::State& state) {
         const double gameSeconds = match.Engine().GetTime().TimeSinceStart;
         state.SetIterationTime(wall);
         state.counters["game_s"] = gameSeconds;
+        state.counters["load_ms"] =
+            std::chrono::duration<double, std::milli>(match.BootedAt() - match.LoadedAt()).count();
         state.counters["game_per_wall"] = gameSeconds / wall;
         state.counters["won"] = game->CurrentState() == GameState::EndedInWin ? 1 : 0;
         state.counters["towers"] = built;

@@ -39,8 +39,8 @@ void PathDisplay::HandlePortalsCreated(const std::vector<EnemyPortal*>& portals)
     for (EnemyPortal* portal : portals) {
         if (!portal) continue;
         _portals.push_back(portal->GetWeakAs<EnemyPortal>());
-        portal->OnPathChanged.Subscribe(
-            *this, [this](const std::vector<engine::Vector2>& path) { HandlePathChanged(path); });
+        portal->OnPathChanged.Subscribe(*this,
+                                        [this](const std::vector<engine::Vector2>& path) { HandlePathChanged(path); });
     }
 }
 
@@ -107,7 +107,11 @@ void PathDisplay::Deactivate() {
 void PathDisplay::FadeShare(float from, float to) {
     // A fade is never stopped by the next: when they overlap both write until they end, and the
     // later one, ending last, decides the final colour.
-    EngineRef().Tweens().Number(from, to, FadeSeconds, [this](float share) { SetColorShare(share); }).SetUnscaled().SetLink(*this);
+    EngineRef()
+        .Tweens()
+        .Number(from, to, FadeSeconds, [this](float share) { SetColorShare(share); })
+        .SetUnscaled()
+        .SetLink(*this);
 }
 
 void PathDisplay::SetColorShare(float share) {
