@@ -57,6 +57,7 @@
 #include "Game/IdleSystem/IdleSystem.h"
 #include "Game/InventorySystem.h"
 #include "Game/MainGameInteractionManager.h"
+#include "Game/PathDisplay.h"
 #include "Game/PlayingStateMachine.h"
 #include "Game/Upgrades/PermanentUpgradeCategoryHolder.h"
 #include "Game/Upgrades/TowerLevelIconData.h"
@@ -145,6 +146,11 @@ void RegisterTowerAssetTypes(engine::AssetCache& assets) {
     assets.RegisterType<TowerEvolutionData>("TowerEvolutionData");
 }
 
+/// The route preview of a match.
+void RegisterPathDisplayInjectables() {
+    DI::InjectableClass::Register<PathDisplay, engine::Component>().Method("Initialize", &PathDisplay::Initialize);
+}
+
 void RegisterInjectables() {
     using DI::InjectableClass;
     InjectableClass::Register<Upgrades, engine::Component>().Method("Initialize", &Upgrades::Initialize);
@@ -175,6 +181,7 @@ void RegisterInjectables() {
 
     RegisterMatchSetupInjectables();
     RegisterTowerInjectables();
+    RegisterPathDisplayInjectables();
 }
 
 /// The build menu: its injected parts and its button template.

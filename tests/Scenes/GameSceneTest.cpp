@@ -20,12 +20,14 @@
 #include "Game/Grid/InputManager.h"
 #include "Game/Grid/WaveController.h"
 #include "Game/InventorySystem.h"
+#include "Game/PathDisplay.h"
 #include "Game/PlayingStateMachine.h"
 #include "UI/Game/BuildMenu.h"
 #include "UI/Game/BuildMenuElement.h"
 
 #include "engine/log/LogCapture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -349,3 +351,27 @@ TEST_F(GameSceneTest, ABallistaBoughtThroughTheRingFightsTheFirstWaveEvolvesAndS
 }
 
 } // namespace
+
+TEST_F(GameSceneTest, TheRouteOnTheRugIsThePortalsPathAndMovesWhenAFoundationCutsIt) {
+    BootOnNight(0, 0);
+    auto* display = Find<PathDisplay>();
+    ASSERT_NE(display, nullptr);
+    const auto* line = display->GetGameObject().GetComponent<engine::LineRenderer>();
+    ASSERT_EQ(Portals().size(), 1u);
+    EnemyPortal& portal = *Portals().front();
+    ASSERT_TRUE(portal.Path().has_value());
+    const GridPathSearch::Path before = *portal.Path();
+    EXPECT_EQ(line->Positions(), portal.ConvertPath(before));
+
+    Cell* cut = nullptr;
+    for (std::size_t i = 1; i + 1 < before.size() && !cut; ++i) {
+        Cell* cell = board->GetCell(before[i].first, before[i].second);
+        if (cell && cell->CanInteractWith()) cut = cell;
+    }
+    ASSERT_NE(cut, nullptr) << "every cell of the route is refused to builds";
+    Buy(*cut, engine->Assets().Get<BuildFoundationInteractableAction>("BuildFoundation"));
+    ASSERT_TRUE(cut->Occupied());
+    Frames(2);
+    ASSERT_NE(*portal.Path(), before);
+    EXPECT_EQ(line->Positions(), portal.ConvertPath(*portal.Path()));
+}
