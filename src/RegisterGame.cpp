@@ -84,6 +84,7 @@
 #include "Scenes/GameScene.h"
 #include "Scenes/LoadingScreenTemplate.h"
 #include "Scenes/MainMenuScene.h"
+#include "Scenes/MatchPages.h"
 #include "Scenes/OneShotSoundTemplate.h"
 #include "Scenes/ProjectileTemplates.h"
 #include "Scenes/StartScreenScene.h"
@@ -91,6 +92,8 @@
 #include "UI/Game/BuildMenu.h"
 #include "UI/Game/BuildMenuUIController.h"
 #include "UI/MainMenu/BaseMenuController.h"
+#include "UI/MainMenu/EndScreenController.h"
+#include "UI/MainMenu/MiniMenuGameplay.h"
 #include "UI/SceneNavigatorCustomButtonUI.h"
 #include "UI/Settings/SetJoistick.h"
 #include "UI/Settings/SetMusic.h"
@@ -226,6 +229,17 @@ void RegisterBoardTemplates(engine::Engine& engine) {
                                 [&assets](engine::GameObject& root) { BuildFoundationTemplate(root, assets); });
 }
 
+/// The match's pages: the gameplay page follows the playing machine, the end screen reads the
+/// night's outcome; its reward row is a template.
+void RegisterMatchPages(engine::Engine& engine) {
+    using DI::InjectableClass;
+    InjectableClass::Register<MiniMenuGameplay, engine::Component>().Method("Initialize",
+                                                                            &MiniMenuGameplay::Initialize);
+    InjectableClass::Register<EndScreenController, engine::Component>().Method("Initialize",
+                                                                               &EndScreenController::Initialize);
+    engine.Templates().Register(EndScreenRewardTemplatePath, BuildEndScreenRewardTemplate);
+}
+
 void RegisterAssetTypes(engine::AssetCache& assets) {
     assets.RegisterType<UpgradeTag>("UpgradeTag");
     assets.RegisterType<CategoryElementTag>("CategoryElementTag");
@@ -283,6 +297,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterBuildMenu(engine);
     RegisterTowerTemplates(engine);
     RegisterAttackers(engine);
+    RegisterMatchPages(engine);
     // The injectable set is taken once every registration above is in.
     engine.OnCodeLoaded.Add([](engine::Engine&) { DI::VantorInjectUtils::Scan(); });
     engine.OnBeforeFirstScene.Add([](engine::Engine& e) { AppInstaller::AutoInitialize(e); });

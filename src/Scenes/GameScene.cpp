@@ -28,6 +28,7 @@
 #include "Scenes/BoardTemplates.h"
 #include "Scenes/BuildMenuTemplates.h"
 #include "Scenes/EnemyTemplates.h"
+#include "Scenes/MatchPages.h"
 #include "Scenes/PathDisplayParts.h"
 #include "Scenes/SceneWidgets.h"
 #include "UI/MainMenu/InGameMenuController.h"
@@ -179,5 +180,7 @@ void BuildGameScene(engine::Scene& scene, engine::AssetCache& assets) {
     skin.SetGameSkins(assets.Get<GameSkinData>("Default"));
     skin.SetRenderers(board.Background, board.Rug);
     match.AddComponent<OnGameStartedEventHandler>().SetSceneType(SceneType::Game);
-    match.AddComponent<OnGameFinishedEventHandler>().SetSceneType(SceneType::Game);
+    auto& finished = match.AddComponent<OnGameFinishedEventHandler>();
+    finished.SetSceneType(SceneType::Game);
+    AddMatchPages(canvas, topBar.GetGameObject(), assets, finished);
 }
