@@ -28,6 +28,7 @@
 #include "Scenes/BoardTemplates.h"
 #include "Scenes/BuildMenuTemplates.h"
 #include "Scenes/EnemyTemplates.h"
+#include "Scenes/MatchHud.h"
 #include "Scenes/SceneWidgets.h"
 #include "UI/MainMenu/InGameMenuController.h"
 #include "UI/SceneNavigatorCustomButtonUI.h"
@@ -162,6 +163,7 @@ void BuildGameScene(engine::Scene& scene, engine::AssetCache& assets) {
 
     Board board = BuildBoard(scene, assets, camera, topBar);
     AddBuildMenu(scene, assets);
+    AddMatchHud(canvas, topBar, *board.TheGate);
 
     GameObject& match = scene.CreateRoot("Match");
     auto& game = match.AddComponent<GameStateMachine>();
