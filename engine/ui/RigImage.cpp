@@ -34,7 +34,8 @@ const std::string& RigImage::CurrentClip() const {
 
 void RigImage::Update() {
     // A portrait has no listeners for the clip's events or pass ends.
-    _playback.Advance(GetTime().DeltaTime, [](const AnimationEvent&) {}, [] {});
+    _playback.Advance(
+        GetTime().DeltaTime, [](const AnimationEvent&) {}, [] {});
 }
 
 void RigImage::Paint(const GraphicPaint& paint) {

@@ -71,8 +71,8 @@ void AddDustCounter(GameObject& bar) {
 void AddWaveCounter(GameObject& bar) {
     GameObject& waves = AddElement(bar, "Waves", {1, 0.5f}, {1, 0.5f}, {170, 96}, {-105, 6});
     AddLabel(AddElement(waves, "WaveLabel", {0, 1}, {1, 1}, {0, 24}, {0, -12}), "WAVE", 18, Palette::SecondaryText);
-    engine::Text& text = AddLabel(AddElement(waves, "WaveText", {0, 0.5f}, {1, 0.5f}, {0, 40}, {0, 4}), "1/1", 34,
-                                  Palette::Text);
+    engine::Text& text =
+        AddLabel(AddElement(waves, "WaveText", {0, 0.5f}, {1, 0.5f}, {0, 40}, {0, 4}), "1/1", 34, Palette::Text);
     GameObject& track = AddElement(waves, "WaveBar", {0, 0}, {1, 0}, {0, 16}, {0, 14});
     engine::UIImage& back = AddPanel(track);
     back.SetCornerRadius(8);
@@ -108,11 +108,11 @@ void AddWavePanel(GameObject& canvas) {
     clip.SetVertical(false);
     clip.SetHorizontal(false);
 
-    engine::Text& title = AddLabel(AddElement(viewport, "Title", {0, 1}, {1, 1}, {-72, TitleHeight}, {-20, -24}),
-                                   WaveDisplayController::NextWaveTitle, 22, Palette::SecondaryText,
-                                   engine::HorizontalAlignment::Left);
-    GameObject& cards = AddElement(viewport, "Cards", {0, 1}, {1, 1}, {-2 * 8, CardsHeight},
-                                   {0, -CardsTop - CardsHeight / 2});
+    engine::Text& title =
+        AddLabel(AddElement(viewport, "Title", {0, 1}, {1, 1}, {-72, TitleHeight}, {-20, -24}),
+                 WaveDisplayController::NextWaveTitle, 22, Palette::SecondaryText, engine::HorizontalAlignment::Left);
+    GameObject& cards =
+        AddElement(viewport, "Cards", {0, 1}, {1, 1}, {-2 * 8, CardsHeight}, {0, -CardsTop - CardsHeight / 2});
     auto& grid = cards.AddComponent<engine::GridLayoutGroup>();
     grid.SetCellSize(CardSize);
     grid.SetSpacing(CardSpacing);
@@ -178,8 +178,8 @@ void BuildEnemyCardTemplate(GameObject& root) {
     engine::UIImage& circleImage = AddPanel(circle);
     circleImage.SetCornerRadius(CountHeight / 2);
     circleImage.SetShadow(false);
-    engine::Text& count = AddLabel(AddElement(root, "Count", {0, 0}, {1, 0}, {0, CountHeight}, {0, CountHeight / 2 + 2}),
-                                   "0", 18, Palette::Text);
+    engine::Text& count = AddLabel(
+        AddElement(root, "Count", {0, 0}, {1, 0}, {0, CountHeight}, {0, CountHeight / 2 + 2}), "0", 18, Palette::Text);
 
     GameObject& done = AddCentered(root, "Done", {34, 34}, {0, 10});
     AddPicture(done, "icon_check");

@@ -16,7 +16,9 @@
 
 namespace {
 
-template <class T> engine::Weak<T> WeakOf(T* component) { return component ? component->template GetWeakAs<T>() : engine::Weak<T>{}; }
+template <class T> engine::Weak<T> WeakOf(T* component) {
+    return component ? component->template GetWeakAs<T>() : engine::Weak<T>{};
+}
 
 /// What a card shows of an enemy template, read from a copy of it that never enters a scene.
 struct EnemyLooks {

@@ -25,7 +25,9 @@ void UiDisplayHealthCounter::SetReferences(engine::Text* healthText, engine::Gam
     _heart = heart ? heart->GetWeak() : engine::Weak<engine::GameObject>{};
 }
 
-void UiDisplayHealthCounter::OnCreate() { RegisterMethod(SubscribeMethod, [this] { Subscribe(); }); }
+void UiDisplayHealthCounter::OnCreate() {
+    RegisterMethod(SubscribeMethod, [this] { Subscribe(); });
+}
 
 void UiDisplayHealthCounter::OnStart() { Invoke(SubscribeMethod, SubscribeDelay); }
 

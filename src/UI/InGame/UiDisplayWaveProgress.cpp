@@ -45,7 +45,8 @@ void UiDisplayWaveProgress::MoveTo(float target) {
         .Tweens()
         .Number(0, 1, FillSeconds,
                 [fill, start, target](float v) {
-                    if (engine::UIImage* bar = fill.Get()) bar->SetFillAmount(std::clamp(start + (target - start) * v, 0.0f, 1.0f));
+                    if (engine::UIImage* bar = fill.Get())
+                        bar->SetFillAmount(std::clamp(start + (target - start) * v, 0.0f, 1.0f));
                 })
         .SetLink(*this);
 }

@@ -110,7 +110,8 @@ bool WaveDisplayController::CardsFillMoreThanOneRow() {
         if (EnemyCardController* card = weak.Get()) cards.push_back(card);
     // No card (a wave with no groups) fills no row.
     if (cards.empty()) return false;
-    if (engine::RectTransform* parent = _cardsParent.Get()) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*parent);
+    if (engine::RectTransform* parent = _cardsParent.Get())
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*parent);
     auto rowOf = [](EnemyCardController& card) {
         return engine::RectTransform::Of(card.GetGameObject()).LocalToCanvasPoint({0, 0}).y;
     };
@@ -132,13 +133,15 @@ void WaveDisplayController::ToggleExpand() {
 }
 
 void WaveDisplayController::Contract() {
-    if (engine::RectTransform* arrow = _expandButtonArrow.Get()) arrow->GetGameObject().GetTransform().SetLocalScale({1, -1});
+    if (engine::RectTransform* arrow = _expandButtonArrow.Get())
+        arrow->GetGameObject().GetTransform().SetLocalScale({1, -1});
     ResizeHolder(_contractedHeight);
     _isExpanded = false;
 }
 
 void WaveDisplayController::Expand() {
-    if (engine::RectTransform* arrow = _expandButtonArrow.Get()) arrow->GetGameObject().GetTransform().SetLocalScale({1, 1});
+    if (engine::RectTransform* arrow = _expandButtonArrow.Get())
+        arrow->GetGameObject().GetTransform().SetLocalScale({1, 1});
     const engine::RectTransform* parent = _cardsParent.Get();
     ResizeHolder((parent ? parent->Size().y : 0) + ExpandedExtraHeight);
     _isExpanded = true;

@@ -108,7 +108,8 @@ TEST_F(MatchHudTest, TheMatchStartsWithTheBudgetTheFirstWaveOfTheNightAndTheScen
     EXPECT_EQ(TextOf<UiDisplayDreamDust>("DustText"), std::to_string(Wallet().DreamDust().Value()));
     EXPECT_EQ(TextOf<UiDisplayWaveCount>("WaveText"), "1/" + std::to_string(waves->CurrentWaveCount()));
     EXPECT_EQ(TextOf<UiDisplayHealthCounter>("HealthText"), std::to_string(gate->MaxHealth()));
-    const float fill = Part<UiDisplayWaveProgress>("WaveBar").FindChild("Fill")->GetComponent<engine::UIImage>()->FillAmount();
+    const float fill =
+        Part<UiDisplayWaveProgress>("WaveBar").FindChild("Fill")->GetComponent<engine::UIImage>()->FillAmount();
     EXPECT_FLOAT_EQ(fill, 1.0f / static_cast<float>(waves->CurrentWaveCount()));
     EXPECT_EQ(Find<InGameTooltip>()->GetGameObject().FindChild("Description")->GetComponent<engine::Text>()->GetText(),
               InGameTooltip::DefaultDescription);
@@ -167,7 +168,8 @@ TEST_F(MatchHudTest, AFlyersPortraitStartsLowerInItsCardThanAWalkers) {
 
 TEST_F(MatchHudTest, KindsSharingATagBothCountDownAndADoneCardCountsOnBelowZeroKeepingItsLooks) {
     RegisterWalkerTwin("Enemies/WalkerTwin");
-    Prepare({{.Prefab = WalkerTemplatePath, .EnemyCount = 1}, {.Prefab = "Enemies/WalkerTwin", .EnemyCount = 2},
+    Prepare({{.Prefab = WalkerTemplatePath, .EnemyCount = 1},
+             {.Prefab = "Enemies/WalkerTwin", .EnemyCount = 2},
              {.Prefab = RunnerTemplatePath, .EnemyCount = 1}});
     std::vector<EnemyCardController*> cards = Cards();
     ASSERT_EQ(cards.size(), 3u);

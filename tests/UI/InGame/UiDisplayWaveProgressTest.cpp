@@ -1,5 +1,5 @@
-#include "UI/InGame/UiDisplayWaveCount.h"
 #include "UI/InGame/UiDisplayWaveProgress.h"
+#include "UI/InGame/UiDisplayWaveCount.h"
 
 #include <gtest/gtest.h>
 
