@@ -84,6 +84,7 @@
 #include "Scenes/GameScene.h"
 #include "Scenes/LoadingScreenTemplate.h"
 #include "Scenes/MainMenuScene.h"
+#include "Scenes/MatchHud.h"
 #include "Scenes/MatchPages.h"
 #include "Scenes/OneShotSoundTemplate.h"
 #include "Scenes/ProjectileTemplates.h"
@@ -91,6 +92,11 @@
 #include "Scenes/TowerTemplates.h"
 #include "UI/Game/BuildMenu.h"
 #include "UI/Game/BuildMenuUIController.h"
+#include "UI/InGame/UiDisplayDreamDust.h"
+#include "UI/InGame/UiDisplayHealthCounter.h"
+#include "UI/InGame/UiDisplayWaveCount.h"
+#include "UI/InGame/UiDisplayWaveProgress.h"
+#include "UI/InGame/WaveDisplayController.h"
 #include "UI/MainMenu/BaseMenuController.h"
 #include "UI/MainMenu/EndScreenController.h"
 #include "UI/MainMenu/MiniMenuGameplay.h"
@@ -198,6 +204,22 @@ void RegisterBuildMenu(engine::Engine& engine) {
                                 [&assets](engine::GameObject& root) { BuildBuildMenuElementTemplate(root, assets); });
 }
 
+/// The match HUD: its counters and wave panel follow injected services; the panel's card is a template.
+void RegisterMatchHud(engine::Engine& engine) {
+    using DI::InjectableClass;
+    InjectableClass::Register<UiDisplayHealthCounter, engine::Component>().Method("Initialize",
+                                                                                  &UiDisplayHealthCounter::Initialize);
+    InjectableClass::Register<UiDisplayDreamDust, engine::Component>().Method("Initialize",
+                                                                              &UiDisplayDreamDust::Initialize);
+    InjectableClass::Register<UiDisplayWaveCount, engine::Component>().Method("Initialize",
+                                                                              &UiDisplayWaveCount::Initialize);
+    InjectableClass::Register<UiDisplayWaveProgress, engine::Component>().Method("Initialize",
+                                                                                 &UiDisplayWaveProgress::Initialize);
+    InjectableClass::Register<WaveDisplayController, engine::Component>().Method("Initialize",
+                                                                                 &WaveDisplayController::Initialize);
+    engine.Templates().Register(EnemyCardTemplatePath, BuildEnemyCardTemplate);
+}
+
 /// The attackers: every kind inherits the common cycle's injection; their numbers and the tags
 /// their evolutions are keyed by come from data; their projectiles and blasts are templates.
 void RegisterAttackers(engine::Engine& engine) {
@@ -298,6 +320,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterTowerTemplates(engine);
     RegisterAttackers(engine);
     RegisterMatchPages(engine);
+    RegisterMatchHud(engine);
     // The injectable set is taken once every registration above is in.
     engine.OnCodeLoaded.Add([](engine::Engine&) { DI::VantorInjectUtils::Scan(); });
     engine.OnBeforeFirstScene.Add([](engine::Engine& e) { AppInstaller::AutoInitialize(e); });

@@ -1,5 +1,7 @@
 #include "engine/animation/ClipPlayer.h"
 
+#include "engine/animation/RigDrawing.h"
+
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
@@ -106,17 +108,9 @@ void ClipPlayer::OnPassEnd() {
 }
 
 std::vector<PartPose> ClipPlayer::WorldPoses() const {
-    const auto& parts = _set->Rig.Parts;
-    std::vector<PartPose> poses(parts.size());
-    for (std::size_t i = 0; i < parts.size(); ++i) poses[i] = parts[i].RestPose();
-    if (const AnimationClipData* clip = _playback.Clip())
-        for (const PartTrack& track : clip->Tracks)
-            if (track.PartIndex >= 0 && track.PartIndex < static_cast<int>(poses.size()))
-                poses[track.PartIndex] = track.Apply(poses[track.PartIndex], _playback.Time());
-    // Parents come first, so each part composes onto a finished parent; the chain is built in the
-    // object's own space and only then placed through the transform, exactly as child objects are.
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        if (parts[i].ParentIndex >= 0) poses[i] = poses[parts[i].ParentIndex].Compose(poses[i]);
+    // The chain is built in the object's own space and only then placed through the transform,
+    // exactly as child objects are.
+    std::vector<PartPose> poses = RigDrawing::LocalPoses(_set->Rig, _playback);
     const Transform& transform = GetGameObject().GetTransform();
     const Vector2 objectScale = transform.LossyScale();
     const float objectRotation = transform.Rotation();
@@ -138,31 +132,10 @@ std::optional<PartPose> ClipPlayer::PartWorldPose(const std::string& part) const
 void ClipPlayer::Draw(RenderContext& context) {
     if (!_set || !context.ActiveCamera || !context.Sprites) return;
     const Camera& camera = *context.ActiveCamera;
-    const float pixelsPerUnit = camera.PixelsPerUnit(context.ScreenInfo);
-    const std::vector<PartPose> poses = WorldPoses();
-    _drawSizes.resize(_set->Rig.Parts.size());
-    for (int index : _set->Rig.DrawOrder) {
-        const RigPart& part = _set->Rig.Parts[index];
-        const PartPose& pose = poses[index];
-        if (part.Sprite.empty() || pose.Alpha <= 0) continue;
-        const Vector2 size{part.Size.x * pose.Scale.x * pixelsPerUnit, part.Size.y * pose.Scale.y * pixelsPerUnit};
-        const float width = std::abs(size.x), height = std::abs(size.y);
-        if (width < 0.5f || height < 0.5f) continue;
-        TextureDrawOptions options;
-        options.RotationDegrees = pose.Rotation;
-        options.FlipX = size.x < 0;
-        options.FlipY = size.y < 0;
-        // A mirrored sprite shows its pivot on the other side of its box.
-        options.Pivot = {options.FlipX ? 1 - part.Pivot.x : part.Pivot.x,
-                         options.FlipY ? 1 - part.Pivot.y : part.Pivot.y};
-        options.Tint = part.Tint.WithAlpha(pose.Alpha);
-        const Vector2 anchor = camera.WorldToScreenPoint(pose.Position, context.ScreenInfo);
-        const Rect destination{anchor.x - options.Pivot.x * width, anchor.y - options.Pivot.y * height, width, height};
-        const PixelSize drawSize{static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))};
-        const bool changing = _drawSizes[index].Changing(drawSize);
-        context.Painter.DrawTexture(context.Sprites->GetForDrawSize(part.Sprite, drawSize, changing), destination,
-                                    options);
-    }
+    const Screen& screen = context.ScreenInfo;
+    RigDrawing::Draw(
+        _set->Rig, WorldPoses(), [&](Vector2 world) { return camera.WorldToScreenPoint(world, screen); },
+        camera.PixelsPerUnit(screen), Color::White(), context.Painter, *context.Sprites, _drawSizes);
 }
 
 } // namespace engine

@@ -28,6 +28,7 @@
 #include "Scenes/BoardTemplates.h"
 #include "Scenes/BuildMenuTemplates.h"
 #include "Scenes/EnemyTemplates.h"
+#include "Scenes/MatchHud.h"
 #include "Scenes/MatchPages.h"
 #include "Scenes/PathDisplayParts.h"
 #include "Scenes/SceneWidgets.h"
@@ -165,6 +166,7 @@ void BuildGameScene(engine::Scene& scene, engine::AssetCache& assets) {
     Board board = BuildBoard(scene, assets, camera, topBar);
     AddBuildMenu(scene, assets);
     AddPathDisplay(scene);
+    AddMatchHud(canvas, topBar, *board.TheGate);
 
     GameObject& match = scene.CreateRoot("Match");
     auto& game = match.AddComponent<GameStateMachine>();
