@@ -1,16 +1,20 @@
 #pragma once
 
+#include "Game/Grid/GridController.h"
 #include "GameBoot.h"
 #include "engine/TempFolder.h"
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
+#include <string>
 
 /// Boots the whole game headless in a fresh data folder, with the source tree's assets, so a test
 /// can step frames and read back save files, log lines and analytics.
@@ -19,6 +23,21 @@ protected:
     /// Boots; call it after preparing files in Data (a second start reads what a first wrote).
     void Boot(const std::string& firstScene = {}) {
         BootGame(*engine, {Data.Path(), NIGHTGATE_SOURCE_ASSETS, true, firstScene, {}});
+    }
+    /// Boots straight into the Game room on a saved chapter and night, past the tutorials, and runs
+    /// frames until its board stands.
+    void BootOnSavedNight(int capitol, int night) {
+        WriteData("prefs.json", R"({"gameTutorial":0,"tutorial":0})");
+        WriteData("V1/WaveSaver.json", "{\"SavedCapitolIndex\":" + std::to_string(capitol) +
+                                           ",\"SavedNightIndex\":" + std::to_string(night) + "}");
+        ASSERT_EQ(BootGame(*engine, {.DataFolder = Data.Path(),
+                                     .AssetsFolder = NIGHTGATE_SOURCE_ASSETS,
+                                     .Headless = true,
+                                     .FirstScene = {},
+                                     .FirstRoom = "Game"}),
+                  BootOutcome::Started);
+        for (int i = 0; i < 600 && !BoardStands(); ++i) Frames(1);
+        Frames(2);
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) application->RunFrame();
@@ -60,11 +79,17 @@ protected:
     engine::HeadlessPlatform* platform = nullptr;
     std::unique_ptr<engine::Application> application;
 
-private:
+    /// A fresh headless application on the current engine.
     void MakeApplication() {
         auto headless = std::make_unique<engine::HeadlessPlatform>();
         platform = headless.get();
         application = std::make_unique<engine::Application>(*engine, std::move(headless),
                                                             std::filesystem::path(NIGHTGATE_SOURCE_ASSETS) / "sprites");
+    }
+
+private:
+    bool BoardStands() const {
+        engine::Scene* scene = engine->Scenes().ActiveScene();
+        return scene && scene->Name() == "Game" && scene->FindObjectOfType<GridController>();
     }
 };

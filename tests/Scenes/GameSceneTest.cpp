@@ -1,3 +1,4 @@
+#include "BuildRingButton.h"
 #include "GameFixture.h"
 
 #include "Framework/DI/Container.h"
@@ -68,17 +69,7 @@ std::size_t BreadthFirstLength(const GridPathSearch::Board& board, GridPathSearc
 class GameSceneTest : public GameFixture {
 protected:
     void BootOnNight(int capitol, int night) {
-        WriteData("prefs.json", R"({"gameTutorial":0,"tutorial":0})");
-        WriteData("V1/WaveSaver.json", "{\"SavedCapitolIndex\":" + std::to_string(capitol) +
-                                           ",\"SavedNightIndex\":" + std::to_string(night) + "}");
-        ASSERT_EQ(BootGame(*engine, {.DataFolder = Data.Path(),
-                                     .AssetsFolder = NIGHTGATE_SOURCE_ASSETS,
-                                     .Headless = true,
-                                     .FirstScene = {},
-                                     .FirstRoom = "Game"}),
-                  BootOutcome::Started);
-        for (int i = 0; i < 600 && !Find<GridController>(); ++i) Frames(1);
-        Frames(2);
+        BootOnSavedNight(capitol, night);
         board = Find<GridController>();
         ASSERT_NE(board, nullptr);
         game = Find<GameStateMachine>();
@@ -279,19 +270,9 @@ TEST_F(GameSceneTest, ATapOnAFreeCellOpensTheFoundationButtonWhichBuildsOneForIt
 void GameSceneTest::Buy(Interactable& target, const InteractableActionBase* action) {
     Tap(ScreenPointOf(target));
     Frames(20); // the ring's opening
-    auto* menu = Find<UI::BuildMenu>();
-    ASSERT_TRUE(menu->IsVisible());
-    const Interactable::Actions offered = target.Infos();
-    const std::vector<BuildMenuElement*> buttons = menu->Elements();
-    ASSERT_EQ(buttons.size(), offered.size());
-    auto at = std::find(offered.begin(), offered.end(), action);
-    ASSERT_NE(at, offered.end()) << "the ring does not offer it";
-    const auto corners = buttons[static_cast<std::size_t>(at - offered.begin())]
-                             ->GetGameObject()
-                             .GetComponent<engine::RectTransform>()
-                             ->ScreenCorners();
-    ASSERT_TRUE(corners.has_value());
-    Tap(((*corners)[0] + (*corners)[2]) * 0.5f);
+    const auto button = BuildRingButton(*engine->Scenes().ActiveScene(), target, action);
+    ASSERT_TRUE(button.has_value());
+    Tap(*button);
 }
 
 TEST_F(GameSceneTest, ABallistaBoughtThroughTheRingFightsTheFirstWaveEvolvesAndSellsForItsWorth) {
