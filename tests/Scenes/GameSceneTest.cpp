@@ -318,7 +318,10 @@ TEST_F(GameSceneTest, ABallistaBoughtThroughTheRingFightsTheFirstWaveEvolvesAndS
     EXPECT_GT(kills, 0);
     EXPECT_EQ(DustOf(), dust + kills * engine->Assets().Get<EnemyStats>("Walker")->Values().DreamDustDrop +
                             firstWave->DustReward());
-    EXPECT_GE(gate->Health().Value(), healthBefore - (4 - kills));
+    int walkers = 0;
+    for (const WaveData::Portal& portal : firstWave->Portals())
+        for (const WaveData::WaveGroup& group : portal.EnemyGroups) walkers += group.EnemyCount;
+    EXPECT_GE(gate->Health().Value(), healthBefore - (walkers - kills));
     dust = DustOf();
 
     Buy(*tower, evolveAction);
