@@ -1,5 +1,5 @@
-#include "GameFixture.h"
 #include "BuildRingButton.h"
+#include "GameFixture.h"
 
 #include "Game/GameStateMachine.h"
 #include "Game/Grid/BaseTower.h"
@@ -92,8 +92,8 @@ protected:
 
     /// Opens the ring on `target` with a tap and taps the button of `action`, as a player does.
     void Buy(Interactable& target, const InteractableActionBase* action) {
-        const engine::Vector2 point = engine::Camera::Main(*engine)->WorldToScreenPoint(
-            target.GetGameObject().GetTransform().Position());
+        const engine::Vector2 point =
+            engine::Camera::Main(*engine)->WorldToScreenPoint(target.GetGameObject().GetTransform().Position());
         Tap(point);
         Frames(20); // the ring's opening
         const auto button = BuildRingButton(*engine->Scenes().ActiveScene(), target, action);

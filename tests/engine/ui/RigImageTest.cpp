@@ -1,3 +1,4 @@
+#include "engine/ui/RigImage.h"
 #include "engine/animation/AnimationSet.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/PixelAssertions.h"
@@ -5,7 +6,6 @@
 #include "engine/render/Renderer2D.h"
 #include "engine/render/ScratchFolder.h"
 #include "engine/render/TextureCache.h"
-#include "engine/ui/RigImage.h"
 #include "engine/ui/UiFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -28,7 +28,8 @@ protected:
         set = nlohmann::json::parse(R"({"rig": {"parts": [
             {"name": "square", "sprite": "white", "position": [0.5, 1], "size": [1, 1]}]}, "clips": []})")
                   .get<AnimationSet>();
-        GameObject& object = Element(*canvasObject, "portrait", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200}, {0, 0}});
+        GameObject& object =
+            Element(*canvasObject, "portrait", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200}, {0, 0}});
         rig = &object.AddComponent<RigImage>();
         rig->SetUnitsPerRigUnit(100);
     }
