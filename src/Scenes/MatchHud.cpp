@@ -69,7 +69,8 @@ void AddDustCounter(GameObject& bar) {
 
 /// The wave counter over its bar, at the bar's right end.
 void AddWaveCounter(GameObject& bar) {
-    GameObject& waves = AddElement(bar, "Waves", {1, 0.5f}, {1, 0.5f}, {170, 96}, {-105, 6});
+    // Left of the pause button, which takes the bar's right corner.
+    GameObject& waves = AddElement(bar, "Waves", {1, 0.5f}, {1, 0.5f}, {120, 96}, {-200, 6});
     AddLabel(AddElement(waves, "WaveLabel", {0, 1}, {1, 1}, {0, 24}, {0, -12}), "WAVE", 18, Palette::SecondaryText);
     engine::Text& text =
         AddLabel(AddElement(waves, "WaveText", {0, 0.5f}, {1, 0.5f}, {0, 40}, {0, 4}), "1/1", 34, Palette::Text);

@@ -37,9 +37,10 @@ using engine::GameObject;
 using engine::Vector2;
 
 constexpr Vector2 PlayButtonSize{200, 200};
-/// The play button rests in the bottom-right corner and, while a wave runs, waits below the screen.
-constexpr Vector2 PlayButtonRest{-130, 130};
-constexpr Vector2 PlayButtonAway{-130, -160};
+/// The play button rests at the bottom centre, between the wave panel and the info panel, and,
+/// while a wave runs, waits below the screen.
+constexpr Vector2 PlayButtonRest{0, 124};
+constexpr Vector2 PlayButtonAway{0, -160};
 /// Canvas units per second: out of the way in about half a second.
 constexpr float PlayButtonSlideSpeed = 600;
 constexpr Vector2 WideButtonSize{420, 120};
@@ -117,7 +118,7 @@ void AddRestartButton(const PageBuilder& builder, GameObject& parent, float y) {
 
 void BuildGameplayPage(const PageBuilder& builder, GameObject& pages) {
     GameObject& page = PageObject(pages, "GameplayPage");
-    GameObject& play = AddElement(page, "PlayButton", {1, 0}, {1, 0}, PlayButtonSize, PlayButtonRest);
+    GameObject& play = AddElement(page, "PlayButton", {0.5f, 0}, {0.5f, 0}, PlayButtonSize, PlayButtonRest);
     MakeAnimatedButton(play, "ui_button_round", builder.ButtonPress);
     AddPicture(AddCentered(play, "Icon", {120, 120}, {8, 0}), "icon_play");
     auto& slide = play.AddComponent<ActionMove>();

@@ -31,7 +31,6 @@
 
 namespace {
 
-
 /// A player's night: the game booted headless in a data folder past both tutorials, driven only by
 /// taps on what the screen shows.
 class PlayANightTest : public GameFixture {
@@ -49,8 +48,8 @@ protected:
         WaitForScene("MainMenu");
         TapOn("PlayButton");
         WaitForScene("Game");
-        for (int i = 0; i < 600 && !(Find<GameStateMachine>() && Find<GameStateMachine>()->CurrentState() ==
-                                                                     GameState::Playing);
+        for (int i = 0;
+             i < 600 && !(Find<GameStateMachine>() && Find<GameStateMachine>()->CurrentState() == GameState::Playing);
              ++i)
             Frames(1);
         Frames(150); // the loading screen fades away
@@ -156,8 +155,14 @@ TEST_F(PlayANightTest, TheFirstNightWonByBuildingThenExitSavesTheNextNightAndIts
     ASSERT_EQ(game->CurrentState(), GameState::EndedInWin);
     Frames(180); // the reward rows come in one after another
     EXPECT_NE(Named("WinScreen"), nullptr);
-    const std::size_t prizes = (waves->RewardsThisNight()[0] > 0 ? 1u : 0u) + (waves->RewardsThisNight()[1] > 0 ? 1u : 0u);
-    EXPECT_EQ(Find<InGameMenuController>()->OpenPages().back()->GetGameObject().GetComponentsInChildren<EndScreenReward>().size(),
+    const std::size_t prizes =
+        (waves->RewardsThisNight()[0] > 0 ? 1u : 0u) + (waves->RewardsThisNight()[1] > 0 ? 1u : 0u);
+    EXPECT_EQ(Find<InGameMenuController>()
+                  ->OpenPages()
+                  .back()
+                  ->GetGameObject()
+                  .GetComponentsInChildren<EndScreenReward>()
+                  .size(),
               prizes);
 
     TapOn("ExitButton");
