@@ -9,7 +9,10 @@ class BoxCollider : public Collider {
 public:
     Vector2 Size() const { return _size; }
     /// Negative sizes are taken by their magnitude.
-    void SetSize(Vector2 size) { _size = {size.x < 0 ? -size.x : size.x, size.y < 0 ? -size.y : size.y}; }
+    void SetSize(Vector2 size) {
+        _size = {size.x < 0 ? -size.x : size.x, size.y < 0 ? -size.y : size.y};
+        Transform::NotePlacementChanged();
+    }
 
     ColliderShape WorldShape() const override;
 

@@ -9,7 +9,10 @@ class CircleCollider : public Collider {
 public:
     float Radius() const { return _radius; }
     /// Negative radii are taken as 0.
-    void SetRadius(float radius) { _radius = radius < 0 ? 0 : radius; }
+    void SetRadius(float radius) {
+        _radius = radius < 0 ? 0 : radius;
+        Transform::NotePlacementChanged();
+    }
 
     ColliderShape WorldShape() const override;
 

@@ -3,6 +3,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 #include <cstdint>
 
@@ -24,7 +25,10 @@ public:
 
     /// Centre of the shape in the object's local space (scaled and turned with it).
     Vector2 Offset() const { return _offset; }
-    void SetOffset(Vector2 offset) { _offset = offset; }
+    void SetOffset(Vector2 offset) {
+        _offset = offset;
+        Transform::NotePlacementChanged();
+    }
     /// Whether contacts with this collider are reported as trigger enters and exits.
     bool IsTrigger() const { return _isTrigger; }
     void SetTrigger(bool isTrigger) { _isTrigger = isTrigger; }

@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsScene.h"
 
+#include "engine/scene/Transform.h"
+
 #include "engine/log/CallbackGuard.h"
 #include "engine/log/Log.h"
 #include "engine/log/TypeName.h"
@@ -135,6 +137,11 @@ Collider* PhysicsScene::Find(std::uint64_t sequence) const {
 }
 
 void PhysicsScene::SyncTransforms() {
+    // Queries come many to a step; the world shapes only need deriving again once something moved.
+    const std::uint64_t revision = Transform::PlacementRevision();
+    if (revision == _syncedRevision && _colliders.size() == _syncedCount) return;
+    _syncedRevision = revision;
+    _syncedCount = _colliders.size();
     for (Collider* collider : _colliders) {
         ColliderShape outline = collider->WorldShape();
         if (!IsFinite(outline)) continue; // stays where it last was, rather than corrupting the tree

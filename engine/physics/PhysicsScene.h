@@ -69,6 +69,9 @@ private:
     static bool IsInFrontOf(const Collider& a, const Collider& b);
 
     std::unique_ptr<b2DynamicTree> _tree;
+    /// The placement revision and collider count the tree's shapes were last derived at.
+    std::uint64_t _syncedRevision = ~std::uint64_t{0};
+    std::size_t _syncedCount = 0;
     std::vector<Collider*> _colliders; // in the order they were enabled
     std::unordered_map<std::uint64_t, Collider*> _bySequence;
     std::set<Contact> _contacts; // trigger contacts whose enter has been reported

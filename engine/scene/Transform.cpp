@@ -29,6 +29,7 @@ Vector2 Transform::Position() const {
 void Transform::SetPosition(Vector2 world) {
     const Transform* parent = ParentTransform();
     _localPosition = parent ? parent->InverseTransformPoint(world) : world;
+    NotePlacementChanged();
 }
 
 float Transform::Rotation() const {
@@ -39,6 +40,7 @@ float Transform::Rotation() const {
 void Transform::SetRotation(float degrees) {
     const Transform* parent = ParentTransform();
     _localRotation = degrees - (parent ? parent->Rotation() : 0);
+    NotePlacementChanged();
 }
 
 Vector2 Transform::LossyScale() const {

@@ -2,6 +2,8 @@
 
 #include "engine/math/Vector2.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class GameObject;
@@ -15,11 +17,26 @@ public:
     GameObject& GetGameObject() const { return _owner; }
 
     Vector2 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector2 position) { _localPosition = position; }
+    void SetLocalPosition(Vector2 position) {
+        _localPosition = position;
+        NotePlacementChanged();
+    }
     float LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(float degrees) { _localRotation = degrees; }
+    void SetLocalRotation(float degrees) {
+        _localRotation = degrees;
+        NotePlacementChanged();
+    }
     Vector2 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector2 scale) { _localScale = scale; }
+    void SetLocalScale(Vector2 scale) {
+        _localScale = scale;
+        NotePlacementChanged();
+    }
+
+    /// Counts every change of any object's placement (a transform written, an object moved to
+    /// another parent, a collider's shape changed), so a reader that derives world shapes can tell
+    /// "nothing moved since I last looked" without walking every object.
+    static std::uint64_t PlacementRevision() { return _placementRevision; }
+    static void NotePlacementChanged() { ++_placementRevision; }
 
     /// World position; setting it keeps the parent and changes the local position to match.
     Vector2 Position() const;
@@ -40,6 +57,7 @@ private:
     Vector2 _localPosition;
     float _localRotation = 0;
     Vector2 _localScale{1, 1};
+    inline static std::uint64_t _placementRevision = 0;
 };
 
 } // namespace engine

@@ -161,6 +161,22 @@ TEST_F(PhysicsSceneTest, CollidersFollowTheirTransformAndTheirParents) {
     EXPECT_THAT(Names(scene->Physics().PickPoint({12.4f, 0})), ElementsAre("piece")) << "scaled with its parent";
 }
 
+TEST_F(PhysicsSceneTest, AShapeChangedOrAnObjectMovedToAnotherParentShowsInTheVeryNextQuery) {
+    GameObject& left = Place("left", {0, 0});
+    GameObject& right = Place("right", {10, 0});
+    GameObject& piece = left.AddChild("piece");
+    auto& circle = piece.AddComponent<CircleCollider>();
+    circle.SetRadius(0.25f);
+    EXPECT_THAT(Names(scene->Physics().OverlapCircle({0.8f, 0}, 0.1f)), IsEmpty());
+
+    circle.SetRadius(1);
+    EXPECT_THAT(Names(scene->Physics().OverlapCircle({0.8f, 0}, 0.1f)), ElementsAre("piece"));
+    circle.SetOffset({5, 0});
+    EXPECT_THAT(Names(scene->Physics().OverlapCircle({5, 0}, 0.1f)), ElementsAre("piece"));
+    piece.SetParent(&right);
+    EXPECT_THAT(Names(scene->Physics().OverlapCircle({15, 0}, 0.1f)), ElementsAre("piece"));
+}
+
 TEST_F(PhysicsSceneTest, ATriggerContactIsEnteredOnceAndExitedOnceAcrossSteps) {
     TriggerGate();
     CircleCollider& enemy = Circle("enemy", {0, 3}, 0.25f);
