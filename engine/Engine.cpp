@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsScene.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
@@ -36,6 +37,7 @@ Engine::~Engine() { Shutdown(); }
 void Engine::SetAudio(std::unique_ptr<AudioSystem> audio) { _audio = std::move(audio); }
 
 void Engine::SetHaptics(std::unique_ptr<Haptics> haptics) { _haptics = std::move(haptics); }
+void Engine::SetUrlOpener(std::unique_ptr<UrlOpener> urls) { _urls = std::move(urls); }
 
 void Engine::SetPreferences(std::unique_ptr<PreferenceStore> store) { _preferences = std::move(store); }
 

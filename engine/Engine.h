@@ -31,6 +31,7 @@ class PreferenceStore;
 class Random;
 class SceneManager;
 class TweenScheduler;
+class UrlOpener;
 
 /// The running app: clocks, scenes, templates, assets, schedulers and the frame loop. One per run
 /// (tests make one per test). Frame() runs the phases of FramePhase in order. The systems are only
@@ -55,6 +56,9 @@ public:
     void SetAudio(std::unique_ptr<AudioSystem> audio);
     Haptics* GetHaptics() const { return _haptics.get(); }
     void SetHaptics(std::unique_ptr<Haptics> haptics);
+    /// Opens web pages; until one is installed it reads null.
+    UrlOpener* Urls() const { return _urls.get(); }
+    void SetUrlOpener(std::unique_ptr<UrlOpener> urls);
     PreferenceStore* Preferences() const { return _preferences.get(); }
     void SetPreferences(std::unique_ptr<PreferenceStore> store);
     AnalyticsSink& Analytics() { return *_analytics; }
@@ -137,6 +141,7 @@ private:
     Input _input;
     std::unique_ptr<AudioSystem> _audio;
     std::unique_ptr<Haptics> _haptics;
+    std::unique_ptr<UrlOpener> _urls;
     std::unique_ptr<PreferenceStore> _preferences;
     std::unique_ptr<AnalyticsSink> _analytics;
     std::unique_ptr<Clock> _clock;

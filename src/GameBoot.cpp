@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Haptics.h"
 #include "engine/log/Log.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/storage/AnalyticsSink.h"
 #include "engine/storage/AssetCache.h"
 #include "engine/storage/DataFolder.h"
@@ -28,6 +29,7 @@ void InstallServices(engine::Engine& engine, const GameBootOptions& options) {
     engine.SetAudio(
         std::make_unique<engine::AudioSystem>(engine::AudioOptions{options.AssetsFolder / "sounds", options.Headless}));
     engine.SetHaptics(std::make_unique<engine::Haptics>(options.Headless));
+    engine.SetUrlOpener(std::make_unique<engine::UrlOpener>(options.Headless));
 }
 
 /// The first room's scene; empty, logged, when the name is no room or the room cannot be read.

@@ -5,6 +5,7 @@
 #include "Data/GameSkinData.h"
 #include "Data/GateSettings.h"
 #include "Data/GridSettings.h"
+#include "Data/PrivacyPolicySettings.h"
 #include "Data/Tags/Menu/MenuPageTag.h"
 #include "Data/UpgradeCatalog.h"
 #include "Framework/DI/Container.h"
@@ -68,6 +69,7 @@
 #include "Game/VisitingSystem/BoardData.h"
 #include "Game/VisitingSystem/BoardPopulator.h"
 #include "Game/VisitingSystem/CheckVisitsLeft.h"
+#include "Game/VisitingSystem/PlayerDatabase.h"
 #include "Game/VisitingSystem/VisitingSavedData.h"
 #include "Game/WaveSaver.h"
 #include "GameSettingHandler.h"
@@ -92,6 +94,7 @@
 #include "Scenes/TowerTemplates.h"
 #include "UI/Game/BuildMenu.h"
 #include "UI/Game/BuildMenuUIController.h"
+#include "UI/GameProgressionIndicator.h"
 #include "UI/InGame/UiDisplayDreamDust.h"
 #include "UI/InGame/UiDisplayHealthCounter.h"
 #include "UI/InGame/UiDisplayWaveCount.h"
@@ -106,6 +109,8 @@
 #include "UI/Settings/SetSound.h"
 #include "UI/Settings/SetVibration.h"
 #include "UI/Settings/SettingSetBase.h"
+#include "UI/UIVisitButtonController.h"
+#include "UI/UiDisplayEssence.h"
 
 #include "engine/Engine.h"
 #include "engine/animation/AnimationSet.h"
@@ -262,6 +267,20 @@ void RegisterMatchPages(engine::Engine& engine) {
     engine.Templates().Register(EndScreenRewardTemplatePath, BuildEndScreenRewardTemplate);
 }
 
+/// The main menu's standing (chapter, night, visits left, essence), the visiting search's
+/// opponents and the privacy link's address.
+void RegisterMenuStatus(engine::AssetCache& assets) {
+    using DI::InjectableClass;
+    InjectableClass::Register<GameProgressionIndicator, engine::Component>().Method(
+        "Initialize", &GameProgressionIndicator::Initialize);
+    InjectableClass::Register<UIVisitButtonController, engine::Component>().Method(
+        "Initialize", &UIVisitButtonController::Initialize);
+    InjectableClass::Register<UiDisplayEssence, engine::Component>().Method("Initialize",
+                                                                            &UiDisplayEssence::Initialize);
+    assets.RegisterType<PlayerDatabase>("PlayerDatabase");
+    assets.RegisterType<PrivacyPolicySettings>("PrivacyPolicySettings");
+}
+
 void RegisterAssetTypes(engine::AssetCache& assets) {
     assets.RegisterType<UpgradeTag>("UpgradeTag");
     assets.RegisterType<CategoryElementTag>("CategoryElementTag");
@@ -321,6 +340,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterAttackers(engine);
     RegisterMatchPages(engine);
     RegisterMatchHud(engine);
+    RegisterMenuStatus(engine.Assets());
     // The injectable set is taken once every registration above is in.
     engine.OnCodeLoaded.Add([](engine::Engine&) { DI::VantorInjectUtils::Scan(); });
     engine.OnBeforeFirstScene.Add([](engine::Engine& e) { AppInstaller::AutoInitialize(e); });
