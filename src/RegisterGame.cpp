@@ -100,6 +100,8 @@
 #include "UI/MainMenu/BaseMenuController.h"
 #include "UI/MainMenu/EndScreenController.h"
 #include "UI/MainMenu/MiniMenuGameplay.h"
+#include "UI/MainMenu/UpgradeStatPercent.h"
+#include "UI/MainMenu/UpgradeStatValue.h"
 #include "UI/SceneNavigatorCustomButtonUI.h"
 #include "UI/Settings/SetJoistick.h"
 #include "UI/Settings/SetMusic.h"
@@ -160,6 +162,15 @@ void RegisterPathDisplayInjectables() {
     DI::InjectableClass::Register<PathDisplay, engine::Component>().Method("Initialize", &PathDisplay::Initialize);
 }
 
+/// The upgrade screens' stat labels.
+void RegisterUpgradeStatInjectables() {
+    using DI::InjectableClass;
+    InjectableClass::Register<UI::UpgradeStatPercent, engine::Component>().Method("Initialize",
+                                                                                  &UI::UpgradeStatPercent::Initialize);
+    InjectableClass::Register<UI::UpgradeStatValue, engine::Component>().Method("Initialize",
+                                                                                &UI::UpgradeStatValue::Initialize);
+}
+
 void RegisterInjectables() {
     using DI::InjectableClass;
     InjectableClass::Register<Upgrades, engine::Component>().Method("Initialize", &Upgrades::Initialize);
@@ -191,6 +202,7 @@ void RegisterInjectables() {
     RegisterMatchSetupInjectables();
     RegisterTowerInjectables();
     RegisterPathDisplayInjectables();
+    RegisterUpgradeStatInjectables();
 }
 
 /// The build menu: its injected parts and its button template.
