@@ -100,6 +100,7 @@
 #include "UI/MainMenu/BaseMenuController.h"
 #include "UI/MainMenu/EndScreenController.h"
 #include "UI/MainMenu/MiniMenuGameplay.h"
+#include "UI/MainMenu/TowerUpdateController.h"
 #include "UI/MainMenu/UpgradeStatPercent.h"
 #include "UI/MainMenu/UpgradeStatValue.h"
 #include "UI/SceneNavigatorCustomButtonUI.h"
@@ -162,13 +163,15 @@ void RegisterPathDisplayInjectables() {
     DI::InjectableClass::Register<PathDisplay, engine::Component>().Method("Initialize", &PathDisplay::Initialize);
 }
 
-/// The upgrade screens' stat labels.
+/// The upgrade screens' stat labels and tower-level panel.
 void RegisterUpgradeStatInjectables() {
     using DI::InjectableClass;
     InjectableClass::Register<UI::UpgradeStatPercent, engine::Component>().Method("Initialize",
                                                                                   &UI::UpgradeStatPercent::Initialize);
     InjectableClass::Register<UI::UpgradeStatValue, engine::Component>().Method("Initialize",
                                                                                 &UI::UpgradeStatValue::Initialize);
+    InjectableClass::Register<UI::TowerUpdateController, engine::Component>().Method(
+        "Initialize", &UI::TowerUpdateController::Initialize);
 }
 
 void RegisterInjectables() {

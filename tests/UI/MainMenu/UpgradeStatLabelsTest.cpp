@@ -77,8 +77,8 @@ TEST(StatNumberTextTest, RoundsToTheCentHalvesToEvenAndWritesNoTrailingZeros) {
         std::string text;
     };
     for (const Case& c : {Case{0.30000001192092896, "0.3"}, Case{0.125, "0.12"}, Case{0.375, "0.38"},
-                          Case{10.30000001192092896, "10.3"}, Case{130.0, "130"}, Case{5.5, "5.5"},
-                          Case{-0.001, "0"}, Case{123456.789, "123456.79"}}) {
+                          Case{10.30000001192092896, "10.3"}, Case{130.0, "130"}, Case{5.5, "5.5"}, Case{-0.001, "0"},
+                          Case{123456.789, "123456.79"}}) {
         EXPECT_EQ(UI::StatNumberText::General(UI::StatNumberText::RoundToCents(c.value)), c.text) << c.value;
     }
 }
