@@ -103,6 +103,9 @@
 #include "UI/MainMenu/BaseMenuController.h"
 #include "UI/MainMenu/EndScreenController.h"
 #include "UI/MainMenu/MiniMenuGameplay.h"
+#include "UI/MainMenu/TowerUpdateController.h"
+#include "UI/MainMenu/UpgradeStatPercent.h"
+#include "UI/MainMenu/UpgradeStatValue.h"
 #include "UI/SceneNavigatorCustomButtonUI.h"
 #include "UI/Settings/SetJoistick.h"
 #include "UI/Settings/SetMusic.h"
@@ -165,6 +168,17 @@ void RegisterPathDisplayInjectables() {
     DI::InjectableClass::Register<PathDisplay, engine::Component>().Method("Initialize", &PathDisplay::Initialize);
 }
 
+/// The upgrade screens' stat labels and tower-level panel.
+void RegisterUpgradeStatInjectables() {
+    using DI::InjectableClass;
+    InjectableClass::Register<UI::UpgradeStatPercent, engine::Component>().Method("Initialize",
+                                                                                  &UI::UpgradeStatPercent::Initialize);
+    InjectableClass::Register<UI::UpgradeStatValue, engine::Component>().Method("Initialize",
+                                                                                &UI::UpgradeStatValue::Initialize);
+    InjectableClass::Register<UI::TowerUpdateController, engine::Component>().Method(
+        "Initialize", &UI::TowerUpdateController::Initialize);
+}
+
 void RegisterInjectables() {
     using DI::InjectableClass;
     InjectableClass::Register<Upgrades, engine::Component>().Method("Initialize", &Upgrades::Initialize);
@@ -196,6 +210,7 @@ void RegisterInjectables() {
     RegisterMatchSetupInjectables();
     RegisterTowerInjectables();
     RegisterPathDisplayInjectables();
+    RegisterUpgradeStatInjectables();
 }
 
 /// The build menu: its injected parts and its button template.

@@ -20,7 +20,7 @@ public:
     const std::vector<LevelInfo>& Levels() const { return _levels; }
 
     /// Reads "Levels": objects with "Price" and "Upgrades" (UpgradeInfo asset names; one that cannot
-    /// be loaded is logged by the cache and left out).
+    /// be loaded is logged by the cache and left out). A table of fewer than two levels is refused.
     friend void from_json(const nlohmann::json& json, TowerLevelInfo& info);
 
 private:
