@@ -36,6 +36,4 @@ void BlinkAnimationController::PlayAnimation() {
     if (engine::Animator* animator = _animator.Get()) animator->SetTrigger(AnimationForPlay(_playCount));
 }
 
-void BlinkAnimationController::AnimationEnd() {
-    Invoke("PlayAnimation", EngineRef().GetRandom().Range(2, 6));
-}
+void BlinkAnimationController::AnimationEnd() { Invoke("PlayAnimation", EngineRef().GetRandom().Range(2, 6)); }

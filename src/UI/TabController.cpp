@@ -19,8 +19,8 @@ void TabController::SetReferences(std::string tabModel, engine::GameObject* tabH
                                   engine::RectTransform* selectionIndicator) {
     _tabModel = std::move(tabModel);
     _tabHolder = tabHolder ? tabHolder->GetWeak() : engine::Weak<engine::GameObject>{};
-    _selectionIndicator =
-        selectionIndicator ? selectionIndicator->GetWeakAs<engine::RectTransform>() : engine::Weak<engine::RectTransform>{};
+    _selectionIndicator = selectionIndicator ? selectionIndicator->GetWeakAs<engine::RectTransform>()
+                                             : engine::Weak<engine::RectTransform>{};
 }
 
 void TabController::Setup(const std::vector<std::string>& icons, std::function<void(int)> selectCallback) {
