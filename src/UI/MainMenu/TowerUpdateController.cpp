@@ -115,7 +115,8 @@ void TowerUpdateController::RefreshPriceAndLevelText() {
     const int level = CurrentLevel();
     engine::Text* buttonText = _buttonText.Get();
     if (buttonText) buttonText->SetText(fmt::format("{}", price));
-    if (engine::Text* levelText = _levelTextInfo.Get()) levelText->SetText(fmt::format("{}/{}", level + 1, LevelCount()));
+    if (engine::Text* levelText = _levelTextInfo.Get())
+        levelText->SetText(fmt::format("{}/{}", level + 1, LevelCount()));
     CustomButtonAnimationStates* button = _upgradeButton.Get();
     if (level < LevelCount() - 1) {
         const bool affordable = _inventorySystem && _inventorySystem->DreamEssence.Value() >= price;
@@ -127,7 +128,8 @@ void TowerUpdateController::RefreshPriceAndLevelText() {
     }
     if (buttonText) {
         if (auto* parent = buttonText->GetGameObject().Parent()) {
-            if (auto* rect = parent->GetComponent<engine::RectTransform>()) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+            if (auto* rect = parent->GetComponent<engine::RectTransform>())
+                engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
         }
     }
 }

@@ -1,12 +1,12 @@
+#include "UI/MainMenu/TowerUpdateController.h"
 #include "Game/Upgrades/TowerLevelIconData.h"
 #include "Game/Upgrades/TowerLevelInfo.h"
 #include "Game/Upgrades/TowerUgrades.h"
 #include "Game/Upgrades/UpgradesTestBed.h"
 #include "UI/Buttons/CustomButtonAnimationStates.h"
-#include "UI/MainMenu/TowerUpdateController.h"
 #include "engine/log/LogCapture.h"
-#include "engine/storage/AnalyticsSink.h"
 #include "engine/scene/GameObject.h"
+#include "engine/storage/AnalyticsSink.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -111,7 +111,7 @@ TEST_F(TowerUpdateControllerTest, ShowsTheLevelPriceBarAndRowsAlongThePurchases)
         std::vector<float> rows;
     };
     const std::vector<Step> steps{
-        {50, "0/5", "100", false, 0, {0.4f, 0.4f, 0.4f}},     {100, "1/5", "200", false, 0.25f, {1, 0.4f, 0.4f}},
+        {50, "0/5", "100", false, 0, {0.4f, 0.4f, 0.4f}},  {100, "1/5", "200", false, 0.25f, {1, 0.4f, 0.4f}},
         {1000, "2/5", "300", true, 0.5f, {1, 0.4f, 0.4f}}, {1000, "3/5", "400", true, 0.75f, {1, 1, 0.4f}},
         {1000, "4/5", "500", true, 1, {1, 1, 0.4f}},       {1000, "5/5", "MAXED", false, 1, {1, 1, 1}},
     };
