@@ -113,6 +113,7 @@
 #include "UI/Settings/SetVibration.h"
 #include "UI/Settings/SettingSetBase.h"
 #include "UI/UIVisitButtonController.h"
+#include "UI/UiDisplayBalance.h"
 #include "UI/UiDisplayEssence.h"
 
 #include "engine/Engine.h"
@@ -229,8 +230,10 @@ void RegisterMatchHud(engine::Engine& engine) {
     using DI::InjectableClass;
     InjectableClass::Register<UiDisplayHealthCounter, engine::Component>().Method("Initialize",
                                                                                   &UiDisplayHealthCounter::Initialize);
-    InjectableClass::Register<UiDisplayDreamDust, engine::Component>().Method("Initialize",
-                                                                              &UiDisplayDreamDust::Initialize);
+    // Both counters inherit the balance counter's method, so each is injected once for either class.
+    InjectableClass::Register<UiDisplayBalance, engine::Component>().Method("Initialize",
+                                                                            &UiDisplayBalance::Initialize);
+    InjectableClass::Register<UiDisplayDreamDust, engine::Component>();
     InjectableClass::Register<UiDisplayWaveCount, engine::Component>().Method("Initialize",
                                                                               &UiDisplayWaveCount::Initialize);
     InjectableClass::Register<UiDisplayWaveProgress, engine::Component>().Method("Initialize",
@@ -290,8 +293,7 @@ void RegisterMenuStatus(engine::AssetCache& assets) {
         "Initialize", &GameProgressionIndicator::Initialize);
     InjectableClass::Register<UIVisitButtonController, engine::Component>().Method(
         "Initialize", &UIVisitButtonController::Initialize);
-    InjectableClass::Register<UiDisplayEssence, engine::Component>().Method("Initialize",
-                                                                            &UiDisplayEssence::Initialize);
+    InjectableClass::Register<UiDisplayEssence, engine::Component>();
     assets.RegisterType<PlayerDatabase>("PlayerDatabase");
     assets.RegisterType<PrivacyPolicySettings>("PrivacyPolicySettings");
 }

@@ -1,25 +1,10 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "engine/scene/Weak.h"
+#include "UI/UiDisplayBalance.h"
 
-namespace engine {
-class Text;
-}
-class InventorySystem;
-
-/// The DreamEssence balance in the menu's header, following every change from its first frame on.
-class UiDisplayEssence : public engine::Component {
-public:
-    /// Inject-marked.
-    void Initialize(InventorySystem& inventorySystem) { _inventorySystem = &inventorySystem; }
-    /// Scene data.
-    void SetAmountText(engine::Text* amountText);
-
+/// The DreamEssence balance in the menu's header.
+class UiDisplayEssence : public UiDisplayBalance {
 protected:
-    void OnStart() override;
-
-private:
-    engine::Weak<engine::Text> _amountText;
-    InventorySystem* _inventorySystem = nullptr;
+    engine::ObservableValue<int>& Balance(InventorySystem& inventorySystem) const override;
+    const char* CurrencyName() const override { return "essence"; }
 };
