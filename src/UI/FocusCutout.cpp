@@ -3,6 +3,7 @@
 #include "UI/OverlayPlacement.h"
 
 #include "engine/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialProperties.h"
 #include "engine/scene/GameObject.h"
@@ -25,7 +26,10 @@ void FocusCutout::OnCreate() {
 
 void FocusCutout::SetClickAction(std::function<void()> action) {
     engine::Button* button = _button.Get();
-    if (!button) return;
+    if (!button) {
+        engine::Log::ErrorF("FocusCutout on '{}' has no button to take the tap", GetGameObject().Name());
+        return;
+    }
     engine::Weak<engine::Button> weakButton = _button;
     button->AddListener([weakButton, action = std::move(action)] {
         if (engine::Button* tapped = weakButton.Get()) tapped->RemoveAllListeners();
@@ -38,20 +42,18 @@ void FocusCutout::Focus(float endval) {
 }
 
 void FocusCutout::Unfocus() {
-    AnimateRadius([](float v) {
-        return UnfocusStartRadius + (OpenRadius - UnfocusStartRadius) * std::clamp(v, 0.0f, 1.0f);
-    });
+    AnimateRadius(
+        [](float v) { return UnfocusStartRadius + (OpenRadius - UnfocusStartRadius) * std::clamp(v, 0.0f, 1.0f); });
 }
 
 void FocusCutout::AnimateRadius(std::function<float(float)> radiusAt) {
     _currentTween.Kill();
-    _currentTween = EngineRef()
-                        .Tweens()
-                        .Number(0, 1, _showDuration, [this, radiusAt = std::move(radiusAt)](float v) {
-                            SetRadius(radiusAt(v));
-                        })
-                        .SetUnscaled()
-                        .SetLink(*this);
+    _currentTween =
+        EngineRef()
+            .Tweens()
+            .Number(0, 1, _showDuration, [this, radiusAt = std::move(radiusAt)](float v) { SetRadius(radiusAt(v)); })
+            .SetUnscaled()
+            .SetLink(*this);
 }
 
 void FocusCutout::WorldUpdatePosition(engine::Vector2 worldPoint) {

@@ -34,6 +34,7 @@ public:
 
     /// Runs `action` on the next tap of the button, once: the tap first takes every listener off
     /// the button, then runs the action (an empty one runs nothing). Each call adds one listener.
+    /// Without a button it logs an error and the action never runs.
     void SetClickAction(std::function<void()> action);
     /// Closes the hole from open to `endval` over the show duration, whatever its present size.
     void Focus(float endval);

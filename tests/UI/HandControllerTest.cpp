@@ -18,7 +18,8 @@ protected:
     HandControllerTest() {
         scene->CreateRoot("Camera").AddComponent<Camera>();
         // Wired while inactive, as a scene builder wires it, so that its creation step sees the group.
-        GameObject& object = Element(*canvasObject, "Hand", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {100, 100}, {0, 0}});
+        GameObject& object =
+            Element(*canvasObject, "Hand", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {100, 100}, {0, 0}});
         object.SetActive(false);
         group = &object.AddComponent<CanvasGroup>();
         hand = &object.AddComponent<HandController>();

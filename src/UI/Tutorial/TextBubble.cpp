@@ -49,8 +49,8 @@ void TextBubble::OnCreate() {
     Hide(true);
 }
 
-void TextBubble::Setup(float width, float height, std::string text, engine::Vector2 position,
-                       TextBubbleAnchors anchor, bool showButton) {
+void TextBubble::Setup(float width, float height, std::string text, engine::Vector2 position, TextBubbleAnchors anchor,
+                       bool showButton) {
     _showButton = showButton;
     const auto index = static_cast<std::size_t>(anchor);
     if (engine::RectTransform* holder = Holder()) holder->SetPivot(anchors.at(index < anchors.size() ? index : 0));
@@ -85,13 +85,12 @@ void TextBubble::Hide(bool instant) {
         _onHide.Invoke();
         return;
     }
-    _currentTween =
-        EngineRef()
-            .Tweens()
-            .Number(0, 1, _showDuration, [this](float v) { SetFrameScale(1 - std::clamp(v, 0.0f, 1.0f)); })
-            .SetUnscaled()
-            .SetLink(*this)
-            .OnComplete([this] { _onHide.Invoke(); });
+    _currentTween = EngineRef()
+                        .Tweens()
+                        .Number(0, 1, _showDuration, [this](float v) { SetFrameScale(1 - std::clamp(v, 0.0f, 1.0f)); })
+                        .SetUnscaled()
+                        .SetLink(*this)
+                        .OnComplete([this] { _onHide.Invoke(); });
 }
 
 void TextBubble::StartTypeText() {
@@ -99,9 +98,7 @@ void TextBubble::StartTypeText() {
     _currentCoroutine = StartRoutine(TypeText());
 }
 
-bool TextBubble::IsTyping() const {
-    return _currentCoroutine && EngineRef().Routines().IsRunning(*_currentCoroutine);
-}
+bool TextBubble::IsTyping() const { return _currentCoroutine && EngineRef().Routines().IsRunning(*_currentCoroutine); }
 
 engine::Routine TextBubble::TypeText() {
     SetLabel({});

@@ -69,9 +69,10 @@ TEST_F(TextBubbleTest, SetupPlacesTheFrameByItsAnchor) {
         TextBubbleAnchors Anchor;
         Vector2 Pivot;
     };
-    for (const Case& c : {Case{TextBubbleAnchors::BOTTOM_LEFT, {0, 0}}, Case{TextBubbleAnchors::BOTTOM_MIDDLE, {0.5f, 0}},
-                          Case{TextBubbleAnchors::BOTTOM_RIGHT, {1, 0}}, Case{TextBubbleAnchors::UP_MIDDLE, {0.5f, 1}},
-                          Case{TextBubbleAnchors::UP_RIGHT, {1, 1}}}) {
+    for (const Case& c :
+         {Case{TextBubbleAnchors::BOTTOM_LEFT, {0, 0}}, Case{TextBubbleAnchors::BOTTOM_MIDDLE, {0.5f, 0}},
+          Case{TextBubbleAnchors::BOTTOM_RIGHT, {1, 0}}, Case{TextBubbleAnchors::UP_MIDDLE, {0.5f, 1}},
+          Case{TextBubbleAnchors::UP_RIGHT, {1, 1}}}) {
         bubble->Setup(400, 200, "Hi", {10, 20}, c.Anchor, true);
         EXPECT_EQ(RectOf(bubble->GetGameObject()).Pivot(), c.Pivot) << static_cast<int>(c.Anchor);
         EXPECT_EQ(RectOf(bubble->GetGameObject()).AnchoredPosition(), (Vector2{10, 20}));
@@ -94,8 +95,11 @@ TEST_F(TextBubbleTest, GrowsOnRealTimeThenTypesOneUnitPerWait) {
 }
 
 TEST_F(TextBubbleTest, ACharacterBeyondTheBasicPlaneTakesTwoStepsAndShowsOnlyWhole) {
-    SetupAndShow("a\xF0\x9F\x8C\x99" "b"); // a, a crescent moon (two UTF-16 units), b
-    EXPECT_THAT(Frames(7), ElementsAre("", "", "", "a", "a", "a\xF0\x9F\x8C\x99", "a\xF0\x9F\x8C\x99" "b"));
+    SetupAndShow("a\xF0\x9F\x8C\x99"
+                 "b"); // a, a crescent moon (two UTF-16 units), b
+    EXPECT_THAT(Frames(7), ElementsAre("", "", "", "a", "a", "a\xF0\x9F\x8C\x99",
+                                       "a\xF0\x9F\x8C\x99"
+                                       "b"));
     Frames(1);
     EXPECT_FALSE(bubble->IsTyping()) << "four units, four waits";
 }

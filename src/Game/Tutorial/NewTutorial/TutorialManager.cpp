@@ -62,8 +62,9 @@ bool TutorialManager::KeyExists() const {
 
 void TutorialManager::WriteKey() {
     if (engine::PreferenceStore* preferences = EngineRef().Preferences()) preferences->SetInt(_tutorialSaveName, 0);
-    else engine::Log::ErrorF("Tutorial '{}' finished, but there is no preference store to remember it",
-                             _tutorialSaveName);
+    else
+        engine::Log::ErrorF("Tutorial '{}' finished, but there is no preference store to remember it",
+                            _tutorialSaveName);
 }
 
 } // namespace Tutorial

@@ -146,7 +146,8 @@ TEST_F(TutorialManagerTest, StepsThatEndAtOnceRunInsideTheManagersFirstFrame) {
             engine::GameObject& target = lesson.AddChild(std::string(name));
             target.AddComponent<ActivationWitness>(journal);
             target.SetActive(false);
-            auto& toggle = lesson.AddChild(std::string("show ") + name).AddComponent<Tutorial::TutorialStepToggleObject>();
+            auto& toggle =
+                lesson.AddChild(std::string("show ") + name).AddComponent<Tutorial::TutorialStepToggleObject>();
             toggle.SetTarget(&target);
             toggle.SetToggle(true);
         }
