@@ -24,6 +24,12 @@ void SpotlightShade::Draw(RenderContext& context) {
     const float radius = worldRadius * context.ActiveCamera->PixelsPerUnit(context.ScreenInfo);
     const Vector2 centre =
         context.ActiveCamera->WorldToScreenPoint(GetGameObject().GetTransform().Position(), context.ScreenInfo);
+    DrawShadeWithHole(painter, {screenWidth, screenHeight}, centre, radius, shade);
+}
+
+void SpotlightShade::DrawShadeWithHole(Renderer2D& painter, Vector2 screenSize, Vector2 centre, float radius,
+                                       Color shade) {
+    const float screenWidth = screenSize.x, screenHeight = screenSize.y;
     // The shade is translucent, so its pieces must not overlap: four bands around the circle's
     // whole-pixel bounding square, and inside the square a ring cut to it, whose inner edge is the
     // circle and whose outer edge lies beyond the square's corners.
