@@ -21,7 +21,7 @@ struct Avatar {
 
 /// The heroes' battle sprites serve as their portraits.
 constexpr Avatar Avatars[] = {
-    {"Ballista", "tower_ballista"}, {"Teddy", "tower_teddy"},      {"Plasma", "tower_plasma"},
+    {"Ballista", "tower_ballista"}, {"Teddy", "tower_teddy"},    {"Plasma", "tower_plasma"},
     {"Pillowguard", "hero_knight"}, {"Starling", "hero_archer"},
 };
 
@@ -33,8 +33,8 @@ void BuildAvatarTemplate(engine::GameObject& root, const std::string& kind) {
     engine::RectTransform& rect = engine::RectTransform::Of(root);
     rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect.SetSizeDelta(AvatarSize);
-    auto it = std::find_if(std::begin(Avatars), std::end(Avatars),
-                           [&](const Avatar& avatar) { return kind == avatar.Kind; });
+    auto it =
+        std::find_if(std::begin(Avatars), std::end(Avatars), [&](const Avatar& avatar) { return kind == avatar.Kind; });
     if (it == std::end(Avatars)) {
         engine::Log::ErrorF("There is no avatar for '{}'", kind);
         return;

@@ -51,7 +51,8 @@ GameObject& TopStrip(GameObject& root, const std::string& name, float top, float
 /// `y` above the parent's middle.
 engine::Text& InsetLabel(GameObject& parent, const std::string& name, float left, float right, float y, float height,
                          const std::string& text, float fontSize, engine::Color color) {
-    GameObject& object = AddElement(parent, name, {0, 0.5f}, {1, 0.5f}, {-left - right, height}, {(left - right) / 2, y});
+    GameObject& object =
+        AddElement(parent, name, {0, 0.5f}, {1, 0.5f}, {-left - right, height}, {(left - right) / 2, y});
     return AddLabel(object, text, fontSize, color, HorizontalAlignment::Left);
 }
 
@@ -117,8 +118,8 @@ UI::TowerUpdateController::LevelElement AddMilestoneRow(GameObject& root, const 
     UI::TowerUpdateController::LevelElement element;
     element.CanvasGroup = row.AddComponent<engine::CanvasGroup>().GetWeakAs<engine::CanvasGroup>();
     const float textRight = Margin + 2 * EvolutionSlot;
-    element.Title = InsetLabel(row, "Title", Margin, textRight, 22, 44, "", 32, Palette::Text)
-                        .GetWeakAs<engine::Text>();
+    element.Title =
+        InsetLabel(row, "Title", Margin, textRight, 22, 44, "", 32, Palette::Text).GetWeakAs<engine::Text>();
     InsetLabel(row, "Requirement", Margin, textRight, -28, 36, "LEVEL " + std::to_string(milestone.UpgradeLevel), 24,
                Palette::SecondaryText);
     element.ButtonA = AddEvolutionButton(row, "EvolutionA", Margin + EvolutionSlot).GetWeakAs<engine::Button>();
@@ -129,8 +130,8 @@ UI::TowerUpdateController::LevelElement AddMilestoneRow(GameObject& root, const 
 /// The window the evolution buttons open over the rows: it takes every touch that lands on it and
 /// closes on its button.
 TooltipWindow& AddTooltip(GameObject& root) {
-    GameObject& window = AddElement(root, "Tooltip", {0, 0}, {1, 1}, {-2 * Margin, -PanelHeaderHeight - Gap},
-                                    {0, -(PanelHeaderHeight + Gap) / 2});
+    GameObject& window =
+        AddElement(root, "Tooltip", {0, 0}, {1, 1}, {0, -PanelHeaderHeight - Gap}, {0, -(PanelHeaderHeight + Gap) / 2});
     AddPanel(window).SetRaycastTarget(true);
     auto& title = AddLabel(AddElement(window, "Title", {0, 1}, {1, 1}, {-2 * Margin, 56}, {0, -Margin - 28}), "", 38,
                            Palette::Text);
@@ -163,8 +164,7 @@ void BuildTowerLevelModule(GameObject& root, engine::AssetCache& assets, const s
         engine::Log::ErrorF("The level panel of '{}' has no TowerLevelInfo or TowerLevelIconData of that name", kind);
     }
     const std::size_t milestones = parts.InfoIcons ? parts.InfoIcons->IconDatas.size() : 0;
-    const float height =
-        PanelHeaderHeight + static_cast<float>(milestones) * (RowHeight + Gap);
+    const float height = PanelHeaderHeight + static_cast<float>(milestones) * (RowHeight + Gap);
     engine::RectTransform& rect = engine::RectTransform::Of(root);
     rect.SetAnchors({0, 1}, {1, 1});
     rect.SetPivot({0.5f, 1});

@@ -108,12 +108,12 @@ void BuildStatTemplate(GameObject& root, engine::AssetCache& assets, const std::
         return;
     }
     const float textWidth = RowSize.x - 2 * Margin;
-    AddLabel(AddElement(root, "Caption", {0.5f, 1}, {0.5f, 1}, {textWidth, 32}, {0, -Margin - 12}), stat->Caption, 20,
+    AddLabel(AddElement(root, "Caption", {0.5f, 1}, {0.5f, 1}, {textWidth, 32}, {0, -Margin - 12}), stat->Caption, 18,
              Palette::SecondaryText, HorizontalAlignment::Left);
     engine::Text& value = AddLabel(AddElement(root, "Value", {0.5f, 1}, {0.5f, 1}, {textWidth, 40}, {0, -Margin - 14}),
-                                   "", 34, Palette::Good, HorizontalAlignment::Right);
-    engine::Text& name = AddLabel(AddElement(root, "Name", {0.5f, 0}, {0.5f, 0}, {textWidth, 32}, {0, Margin + 12}),
-                                  "", 22, Palette::Text, HorizontalAlignment::Left);
+                                   "", 30, Palette::Good, HorizontalAlignment::Right);
+    engine::Text& name = AddLabel(AddElement(root, "Name", {0.5f, 0}, {0.5f, 0}, {textWidth, 32}, {0, Margin + 12}), "",
+                                  22, Palette::Text, HorizontalAlignment::Left);
     AddStatLabel(root, assets, *stat, *info, name, value);
 }
 

@@ -129,7 +129,8 @@ TEST_F(MenuModulesTest, TappingTheBuyButtonBuysALevelAndRaisesTheOwnedUpgrades) 
     Frames(2);
     EXPECT_EQ(TextOf(panel, "Header/LevelText"), "1/6");
     EXPECT_EQ(TextOf(panel, "Header/BuyButton/Price/PriceText"), "160");
-    EXPECT_EQ(ReadData("V1/TowerUpgradesSaveData.json"), R"({"_towerSaveInfos":[{"Name":"Ballista","CurrentLevel":0}]})");
+    EXPECT_EQ(ReadData("V1/TowerUpgradesSaveData.json"),
+              R"({"_towerSaveInfos":[{"Name":"Ballista","CurrentLevel":0}]})");
     const std::string upgrades = ReadData("V1/Upgrades.json");
     EXPECT_NE(upgrades.find(R"({"TagName":"BallistaLevel","Level":1})"), std::string::npos) << upgrades;
     EXPECT_NE(upgrades.find(R"({"TagName":"BallistaDamage","Level":4})"), std::string::npos) << upgrades;
