@@ -88,6 +88,9 @@
 #include "Scenes/MainMenuScene.h"
 #include "Scenes/MatchHud.h"
 #include "Scenes/MatchPages.h"
+#include "Scenes/MenuAvatarTemplates.h"
+#include "Scenes/MenuModuleTemplates.h"
+#include "Scenes/MenuStatTemplates.h"
 #include "Scenes/OneShotSoundTemplate.h"
 #include "Scenes/ProjectileTemplates.h"
 #include "Scenes/StartScreenScene.h"
@@ -298,6 +301,14 @@ void RegisterMenuStatus(engine::AssetCache& assets) {
     assets.RegisterType<PrivacyPolicySettings>("PrivacyPolicySettings");
 }
 
+/// What the upgrade pages' category panels show: the tower-level panels, the stat rows and the
+/// avatars.
+void RegisterMenuModules(engine::Engine& engine) {
+    RegisterMenuModuleTemplates(engine);
+    RegisterMenuStatTemplates(engine);
+    RegisterMenuAvatarTemplates(engine);
+}
+
 void RegisterAssetTypes(engine::AssetCache& assets) {
     assets.RegisterType<UpgradeTag>("UpgradeTag");
     assets.RegisterType<CategoryElementTag>("CategoryElementTag");
@@ -358,6 +369,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterMatchPages(engine);
     RegisterMatchHud(engine);
     RegisterMenuStatus(engine.Assets());
+    RegisterMenuModules(engine);
     // The injectable set is taken once every registration above is in.
     engine.OnCodeLoaded.Add([](engine::Engine&) { DI::VantorInjectUtils::Scan(); });
     engine.OnBeforeFirstScene.Add([](engine::Engine& e) { AppInstaller::AutoInitialize(e); });

@@ -8,6 +8,7 @@
 #include "Game/Upgrades/TowerLevelInfo.h"
 #include "Game/Upgrades/TowerUgrades.h"
 #include "UI/Buttons/CustomButtonAnimationStates.h"
+#include "UI/TooltipWindow.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -46,6 +47,7 @@ TowerUpdateController::~TowerUpdateController() = default;
 void TowerUpdateController::SetParts(Parts parts) {
     _info = parts.Info;
     _infoIcons = parts.InfoIcons;
+    _tooltipWindow = WeakOf(parts.Tooltip);
     _upgradeButton = WeakOf(parts.UpgradeButton);
     _curencyIcon = parts.CurrencyIcon ? parts.CurrencyIcon->GetWeak() : engine::Weak<engine::GameObject>{};
     _buttonText = WeakOf(parts.ButtonText);
@@ -93,6 +95,36 @@ void TowerUpdateController::ShowMilestone(const IconData& milestone, LevelElemen
     ShowIcon(row.ButtonB, milestone.InfoB);
     row.DescriptionA = milestone.InfoA ? milestone.InfoA->Description : std::string();
     row.DescriptionB = milestone.InfoB ? milestone.InfoB->Description : std::string();
+    OpenTooltipOnClick(row.ButtonA, milestone.InfoA);
+    OpenTooltipOnClick(row.ButtonB, milestone.InfoB);
+}
+
+void TowerUpdateController::OpenTooltipOnClick(const engine::Weak<engine::Button>& button,
+                                               const EvolveTower* evolution) {
+    engine::Button* target = button.Get();
+    if (!target || !evolution) return;
+    // The position is the one the button had when the panel was set up; the window ignores it.
+    const float pos = target->GetGameObject().GetTransform().Position().x;
+    target->OnClick.Subscribe(*this, [this, evolution, pos] { OpenTooltip(*evolution, pos); });
+}
+
+void TowerUpdateController::OpenTooltip(const EvolveTower& evolution, float pos) {
+    if (::TooltipWindow* window = _tooltipWindow.Get()) window->Setup(evolution.Name, evolution.Description, pos);
+}
+
+void TowerUpdateController::OpenTutorialTooltip() {
+    if (_levels.empty()) return;
+    const auto& [milestone, row] = _levels.front();
+    if (!milestone->InfoB) return;
+    engine::Button* buttonA = row->ButtonA.Get();
+    const float pos = buttonA ? buttonA->GetGameObject().GetTransform().Position().x : 0.0f;
+    OpenTooltip(*milestone->InfoB, pos);
+}
+
+void TowerUpdateController::PointerClickedSomewhere(const engine::PointerEventData& /*eventData*/) {
+    engine::Log::Info("YES");
+    ::TooltipWindow* window = _tooltipWindow.Get();
+    if (window && window->IsActiveAndEnabled()) window->Hide();
 }
 
 int TowerUpdateController::CurrentLevel() const {

@@ -10,7 +10,9 @@
 class CustomButtonAnimationStates;
 class InventorySystem;
 class TowerLevelInfo;
+class TooltipWindow;
 class TowerUgrades;
+class EvolveTower;
 struct IconData;
 struct TowerLevelIconData;
 
@@ -18,6 +20,7 @@ namespace engine {
 class Button;
 class CanvasGroup;
 class GameObject;
+struct PointerEventData;
 class Text;
 class UIImage;
 } // namespace engine
@@ -44,6 +47,8 @@ public:
     struct Parts {
         const TowerLevelInfo* Info = nullptr;
         const TowerLevelIconData* InfoIcons = nullptr;
+        /// Shared by every evolution button of the panel.
+        ::TooltipWindow* Tooltip = nullptr;
         CustomButtonAnimationStates* UpgradeButton = nullptr;
         engine::GameObject* CurrencyIcon = nullptr;
         engine::Text* ButtonText = nullptr;
@@ -69,6 +74,10 @@ public:
     /// Buys the next level, reports it when the level rose and refreshes the panel. It checks
     /// neither the balance nor the last level: the button is only enabled when both allow it.
     void PurchaseUpgrade();
+    /// Opens the tooltip on the first milestone's B evolution, for the menu tutorial.
+    void OpenTutorialTooltip();
+    /// Logs "YES" and hides the tooltip when it is shown; for a binding to a tap anywhere.
+    void PointerClickedSomewhere(const engine::PointerEventData& eventData);
 
 protected:
     /// Listens to the buy button, then runs Setup.
@@ -84,9 +93,13 @@ private:
     void SetProgressBar(float fill);
     void AnimateProgressBar();
     void ShowMilestone(const IconData& milestone, LevelElement& row);
+    /// A click on `button` opens the tooltip with the evolution's name and description.
+    void OpenTooltipOnClick(const engine::Weak<engine::Button>& button, const EvolveTower* evolution);
+    void OpenTooltip(const EvolveTower& evolution, float pos);
 
     const TowerLevelInfo* _info = nullptr;
     const TowerLevelIconData* _infoIcons = nullptr;
+    engine::Weak<::TooltipWindow> _tooltipWindow;
     engine::Weak<CustomButtonAnimationStates> _upgradeButton;
     engine::Weak<engine::GameObject> _curencyIcon;
     engine::Weak<engine::Text> _buttonText;

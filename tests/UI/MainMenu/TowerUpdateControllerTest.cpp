@@ -4,9 +4,11 @@
 #include "Game/Upgrades/TowerUgrades.h"
 #include "Game/Upgrades/UpgradesTestBed.h"
 #include "UI/Buttons/CustomButtonAnimationStates.h"
+#include "UI/TooltipWindow.h"
 #include "engine/log/LogCapture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/AnalyticsSink.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 using engine::LogLevel;
@@ -30,9 +33,11 @@ protected:
         WriteAsset("TowerLevelInfo", "Arrow", {{"Levels", levels}});
         WriteAsset("TowerLevelIconData", "Arrow",
                    {{"IconDatas",
-                     {{{"Title", "I"}, {"UpgradeLevel", 1}},
+                     {{{"Title", "I"}, {"InfoA", "Sharp"}, {"InfoB", "Swift"}, {"UpgradeLevel", 1}},
                       {{"Title", "III"}, {"UpgradeLevel", 3}},
                       {{"Title", "V"}, {"UpgradeLevel", 5}}}}});
+        WriteAsset("EvolveTower", "Sharp", {{"Name", "Sharp bolts"}, {"Description", "Hits harder."}});
+        WriteAsset("EvolveTower", "Swift", {{"Name", "Swift bolts"}, {"Description", "Shoots faster."}});
         towers = &Root().AddComponent<TowerUgrades>();
         Inject(*towers);
         Provide(*towers);
@@ -59,10 +64,22 @@ protected:
         parts.ProgressBar = bar;
         levelText = &panel.AddChild("level").AddComponent<engine::Text>();
         parts.LevelTextInfo = levelText;
+        engine::GameObject& tooltipObject = panel.AddChild("tooltip");
+        tooltipTitle = &tooltipObject.AddChild("title").AddComponent<engine::Text>();
+        tooltipDescription = &tooltipObject.AddChild("description").AddComponent<engine::Text>();
+        tooltip = &tooltipObject.AddComponent<TooltipWindow>();
+        tooltip->SetReferences(nullptr, tooltipTitle, tooltipDescription);
+        parts.Tooltip = tooltip;
         rowGroups.clear();
+        evolutionButtons.clear();
         for (int i = 0; i < rows; ++i) {
             engine::GameObject& row = panel.AddChild("row");
             UI::TowerUpdateController::LevelElement element;
+            auto& buttonA = row.AddChild("a").AddComponent<engine::Button>();
+            auto& buttonB = row.AddChild("b").AddComponent<engine::Button>();
+            element.ButtonA = buttonA.GetWeakAs<engine::Button>();
+            element.ButtonB = buttonB.GetWeakAs<engine::Button>();
+            evolutionButtons.push_back({&buttonA, &buttonB});
             element.Title = row.AddComponent<engine::Text>().GetWeakAs<engine::Text>();
             auto& group = row.AddComponent<engine::CanvasGroup>();
             element.CanvasGroup = group.GetWeakAs<engine::CanvasGroup>();
@@ -99,6 +116,10 @@ protected:
     engine::UIImage* bar = nullptr;
     engine::Text* levelText = nullptr;
     std::vector<engine::CanvasGroup*> rowGroups;
+    std::vector<std::pair<engine::Button*, engine::Button*>> evolutionButtons;
+    TooltipWindow* tooltip = nullptr;
+    engine::Text* tooltipTitle = nullptr;
+    engine::Text* tooltipDescription = nullptr;
 };
 
 TEST_F(TowerUpdateControllerTest, ShowsTheLevelPriceBarAndRowsAlongThePurchases) {
@@ -157,6 +178,33 @@ TEST_F(TowerUpdateControllerTest, TheBuyButtonBuysALevel) {
     EXPECT_EQ(towers->GetCurrentLevel(*engine.Assets().Get<TowerLevelInfo>("Arrow")), 0);
     EXPECT_EQ(wallet.DreamEssence.Value(), 50);
     EXPECT_EQ(levelText->GetText(), "1/5");
+}
+
+TEST_F(TowerUpdateControllerTest, EvolutionButtonsAndTheTutorialOpenTheTooltipWithTheirEvolution) {
+    UI::TowerUpdateController& controller = Panel();
+    Frame();
+    EXPECT_FALSE(tooltip->GetGameObject().ActiveSelf());
+    struct Case {
+        std::function<void()> open;
+        const char* title;
+        const char* description;
+    };
+    const Case cases[] = {
+        {[&] { evolutionButtons[0].first->OnClick.Invoke(); }, "Sharp bolts", "Hits harder."},
+        {[&] { evolutionButtons[0].second->OnClick.Invoke(); }, "Swift bolts", "Shoots faster."},
+        {[&] { controller.OpenTutorialTooltip(); }, "Swift bolts", "Shoots faster."},
+    };
+    for (const Case& c : cases) {
+        tooltip->Hide();
+        c.open();
+        EXPECT_TRUE(tooltip->GetGameObject().ActiveSelf()) << c.title;
+        EXPECT_EQ(tooltipTitle->GetText(), c.title);
+        EXPECT_EQ(tooltipDescription->GetText(), c.description);
+    }
+    // A row whose milestone names no evolution opens nothing.
+    tooltip->Hide();
+    evolutionButtons[1].first->OnClick.Invoke();
+    EXPECT_FALSE(tooltip->GetGameObject().ActiveSelf());
 }
 
 TEST_F(TowerUpdateControllerTest, FewerRowsThanMilestonesAreFilledAndLogged) {
