@@ -13,8 +13,9 @@ void OnClickStartNextTutorialStep::OnCreate() {
     if (auto* machine = GetGameObject().GetComponentInParent<TutorialStateMachine>())
         _tutorialStateMachine = machine->GetWeakAs<TutorialStateMachine>();
     else
-        engine::Log::ErrorF("The tutorial tap receiver '{0}' has no tutorial machine on it or above it; taps do nothing",
-                            GetGameObject().Name());
+        engine::Log::ErrorF(
+            "The tutorial tap receiver '{0}' has no tutorial machine on it or above it; taps do nothing",
+            GetGameObject().Name());
 }
 
 void OnClickStartNextTutorialStep::OnPointerDown(const engine::PointerEventData&) {}

@@ -11,8 +11,7 @@
 
 namespace Game::Tutorial {
 
-void TutorialBuildFoundation::Initialize(GameStateMachine& gameStateMachine,
-                                         PlayingStateMachine& playingStateMachine) {
+void TutorialBuildFoundation::Initialize(GameStateMachine& gameStateMachine, PlayingStateMachine& playingStateMachine) {
     _gameStateMachine = gameStateMachine.GetWeakAs<GameStateMachine>();
     _playingStateMachine = playingStateMachine.GetWeakAs<PlayingStateMachine>();
 }
@@ -30,8 +29,8 @@ void TutorialBuildFoundation::StartCountingClears() {
     _portalsCleared = 0;
     if (TutorialDataSpawner* spawner = _tutorialDataSpawner.Get())
         for (EnemyPortal* portal : spawner->SpawnedPortals())
-            portal->OnEveryEnemyCleared.Subscribe(*this,
-                                                  [this](EnemyPortal& cleared) { Portal_OnEveryEnemyCleared(cleared); });
+            portal->OnEveryEnemyCleared.Subscribe(
+                *this, [this](EnemyPortal& cleared) { Portal_OnEveryEnemyCleared(cleared); });
 }
 
 void TutorialBuildFoundation::StartTutorialBuildFoundation() {

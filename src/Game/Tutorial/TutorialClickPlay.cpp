@@ -12,7 +12,6 @@ void TutorialClickPlay::SetPlayButton(engine::Button* playButton) {
 }
 
 void TutorialClickPlay::OnCreate() {
-    FindTutorialStateMachine();
     WhenEntering(TutorialState::ClickPlay, [this] { ShowPlayButtonIndicator(); });
 }
 

@@ -34,8 +34,7 @@ void TutorialShowPath::IndicatePath(Enemy& enemy, float fraction) {
     const engine::Vector2 at = enemy.GetPositionAlongPath(fraction);
     const engine::Vector2 ahead = enemy.GetPositionAlongPath(fraction + DirectionLookAhead);
     // The turn that brings the arrow's up axis, (0, 1), onto the direction of the path.
-    const float degrees =
-        static_cast<float>(std::atan2(-(ahead.x - at.x), ahead.y - at.y) * 180.0 / std::numbers::pi);
+    const float degrees = static_cast<float>(std::atan2(-(ahead.x - at.x), ahead.y - at.y) * 180.0 / std::numbers::pi);
     if (engine::GameObject* arrow = PlaceIndicator(_indicatorPrefab, at, degrees))
         _indicatorInstances.push_back(arrow->GetWeak());
 }

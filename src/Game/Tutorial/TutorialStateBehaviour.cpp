@@ -52,7 +52,7 @@ void TutorialStateBehaviour::SetNextStepInputActive(bool active) {
 }
 
 engine::GameObject* TutorialStateBehaviour::PlaceIndicator(const std::string& prefab, engine::Vector2 position,
-                                                            float rotation) {
+                                                           float rotation) {
     engine::GameObject* indicator = EngineRef().Instantiate(prefab);
     if (!indicator) return nullptr;
     indicator->GetTransform().SetPosition(position);

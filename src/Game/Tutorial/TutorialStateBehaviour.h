@@ -6,11 +6,11 @@
 
 #include "engine/log/Log.h"
 #include "engine/math/Vector2.h"
-#include "engine/schedule/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Weak.h"
+#include "engine/schedule/Routine.h"
 
 #include <functional>
 #include <string>

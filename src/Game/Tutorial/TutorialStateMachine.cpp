@@ -10,8 +10,8 @@
 namespace Game::Tutorial {
 
 void TutorialStateMachine::SetNextStepInputReceiver(OnClickStartNextTutorialStep* receiver) {
-    _nextStepInputReceiver = receiver ? receiver->GetWeakAs<OnClickStartNextTutorialStep>()
-                                      : engine::Weak<OnClickStartNextTutorialStep>{};
+    _nextStepInputReceiver =
+        receiver ? receiver->GetWeakAs<OnClickStartNextTutorialStep>() : engine::Weak<OnClickStartNextTutorialStep>{};
 }
 
 void TutorialStateMachine::SetNextStepInputActive(bool active) {

@@ -3,13 +3,11 @@
 #include "Game/Grid/MatchBoardTestBed.h"
 
 #include "Game/GameLayers.h"
+#include "Game/Grid/BaseTower.h"
 #include "Game/Grid/Enemy.h"
 #include "Game/Grid/Gate.h"
 #include "Game/Grid/TutorialDataSpawner.h"
 #include "Game/Grid/TutorialWaveController.h"
-#include "Game/Grid/BaseTower.h"
-#include "Game/VisitingSystem/BoardData.h"
-#include "GameSettings.h"
 #include "Game/Tutorial/GateEnterTrigger.h"
 #include "Game/Tutorial/OnClickStartNextTutorialStep.h"
 #include "Game/Tutorial/TutorialBuildFoundation.h"
@@ -21,6 +19,8 @@
 #include "Game/Tutorial/TutorialShowPath.h"
 #include "Game/Tutorial/TutorialShowPortal.h"
 #include "Game/Tutorial/TutorialStateMachine.h"
+#include "Game/VisitingSystem/BoardData.h"
+#include "GameSettings.h"
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
@@ -52,9 +52,8 @@ public:
 
     FirstLevelTutorialTestBed() {
         for (const char* kind : {"portal", "enemy", "path", "gate", "foundation", "tower", "play"})
-            engine.Templates().Register(std::string("Test/Pointer/") + kind, [kind](engine::GameObject& root) {
-                root.AddComponent<Pointer>().Kind = kind;
-            });
+            engine.Templates().Register(std::string("Test/Pointer/") + kind,
+                                        [kind](engine::GameObject& root) { root.AddComponent<Pointer>().Kind = kind; });
         engine.Templates().Register("Test/Enemy", [](engine::GameObject& root) {
             root.SetLayer(GameLayers::Enemies);
             root.AddComponent<Enemy>().SetStats({EnemyType::Ground, 100, 2, 1, 10});
@@ -143,8 +142,8 @@ private:
     void Furnish(engine::GameObject& board) {
         auto& tutorialSpawner = board.AddComponent<TutorialDataSpawner>();
         tutorialSpawner.SetBoardData(engine.Assets().Get<BoardData>("lesson"));
-        board.GetComponent<OrderedGridSetup>()->SetActions({board.GetComponent<TutorialWaveController>(),
-                                                            &tutorialSpawner});
+        board.GetComponent<OrderedGridSetup>()->SetActions(
+            {board.GetComponent<TutorialWaveController>(), &tutorialSpawner});
         engine::Scene& lessonScene = *board.GetScene();
         AddGate(lessonScene);
         AddPlayButton(lessonScene);

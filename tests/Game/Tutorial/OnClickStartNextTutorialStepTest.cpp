@@ -38,9 +38,9 @@ TEST_F(OnClickStartNextTutorialStepTest, TapsWalkTheTourAndShowPathLeadsToTheGat
         int tutorialWave;
     };
     const Step tour[] = {
-        {TutorialState::ShowPortal, 0},      {TutorialState::ShowEnemies, 0}, {TutorialState::ShowPath, 0},
-        {TutorialState::ShowGate, 1},        {TutorialState::BuildFoundation, 1}, {TutorialState::ShowPath, 1},
-        {TutorialState::BuildTower, 2},      {TutorialState::ClickPlay, 2},   {TutorialState::ClickPlay, 2},
+        {TutorialState::ShowPortal, 0}, {TutorialState::ShowEnemies, 0},     {TutorialState::ShowPath, 0},
+        {TutorialState::ShowGate, 1},   {TutorialState::BuildFoundation, 1}, {TutorialState::ShowPath, 1},
+        {TutorialState::BuildTower, 2}, {TutorialState::ClickPlay, 2},       {TutorialState::ClickPlay, 2},
     };
     for (const Step& step : tour) {
         Tap();

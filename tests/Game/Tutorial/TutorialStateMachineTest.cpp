@@ -6,10 +6,9 @@ using namespace tutorialtest;
 
 namespace {
 
-constexpr TutorialState AllStates[] = {TutorialState::Prepare,   TutorialState::ShowPortal,
-                                       TutorialState::ShowEnemies, TutorialState::ShowPath,
-                                       TutorialState::ShowGate,  TutorialState::BuildFoundation,
-                                       TutorialState::BuildTower, TutorialState::ClickPlay};
+constexpr TutorialState AllStates[] = {
+    TutorialState::Prepare,  TutorialState::ShowPortal,      TutorialState::ShowEnemies, TutorialState::ShowPath,
+    TutorialState::ShowGate, TutorialState::BuildFoundation, TutorialState::BuildTower,  TutorialState::ClickPlay};
 
 /// A lone tutorial machine with no board: the tests create it by hand.
 class TutorialStateMachineTest : public testing::Test {
@@ -42,7 +41,9 @@ TEST_F(TutorialStateMachineTest, EachStatePermitsOnlyItsStepsOfTheTour) {
         {{A::ShowPortal}, S::ShowPortal, {{A::ShowEnemies, S::ShowEnemies}}},
         {{A::ShowPortal, A::ShowEnemies}, S::ShowEnemies, {{A::ShowPath, S::ShowPath}}},
         {toPath, S::ShowPath, {{A::ShowGate, S::ShowGate}, {A::BuildTower, S::BuildTower}}},
-        {{A::ShowPortal, A::ShowEnemies, A::ShowPath, A::ShowGate}, S::ShowGate, {{A::BuildFoundation, S::BuildFoundation}}},
+        {{A::ShowPortal, A::ShowEnemies, A::ShowPath, A::ShowGate},
+         S::ShowGate,
+         {{A::BuildFoundation, S::BuildFoundation}}},
         {{A::BuildFoundation}, S::BuildFoundation, {{A::ShowPath, S::ShowPath}}},
         {{A::ShowPortal, A::ShowEnemies, A::ShowPath, A::BuildTower}, S::BuildTower, {{A::ClickPlay, S::ClickPlay}}},
         {{A::ShowPortal, A::ShowEnemies, A::ShowPath, A::BuildTower, A::ClickPlay}, S::ClickPlay, {}},
@@ -85,9 +86,8 @@ class TutorialMachineOnBoardTest : public FirstLevelTutorialTestBed {};
 TEST_F(TutorialMachineOnBoardTest, ItIsCreatedOnceWhenTheBoardIsPopulatedAndAnnouncesPrepareFromPrepare) {
     LoadLesson();
     std::vector<std::tuple<TutorialState, TutorialState, TutorialAction>> records;
-    auto seen = machine->StateEnterObs().Subscribe([&](const TutorialStateMachine::StateEnter& e) {
-        records.emplace_back(e.From(), e.To(), e.Reason());
-    });
+    auto seen = machine->StateEnterObs().Subscribe(
+        [&](const TutorialStateMachine::StateEnter& e) { records.emplace_back(e.From(), e.To(), e.Reason()); });
     EXPECT_FALSE(machine->Created());
     EXPECT_EQ(machine->CurrentState(), TutorialState::Prepare);
 
