@@ -60,6 +60,10 @@
 #include "Game/MainGameInteractionManager.h"
 #include "Game/PathDisplay.h"
 #include "Game/PlayingStateMachine.h"
+#include "Game/Tutorial/TutorialBuildFoundation.h"
+#include "Game/Tutorial/TutorialGate.h"
+#include "Game/Tutorial/TutorialShowEnemies.h"
+#include "Game/Tutorial/TutorialShowPath.h"
 #include "Game/Upgrades/PermanentUpgradeCategoryHolder.h"
 #include "Game/Upgrades/TowerLevelIconData.h"
 #include "Game/Upgrades/TowerLevelInfo.h"
@@ -183,6 +187,19 @@ void RegisterUpgradeStatInjectables() {
         "Initialize", &UI::TowerUpdateController::Initialize);
 }
 
+/// The first-level lesson's steps that follow the match's machines and board.
+void RegisterFirstLevelTutorial() {
+    using DI::InjectableClass;
+    using namespace Game::Tutorial;
+    InjectableClass::Register<TutorialShowEnemies, engine::Component>().Method("Initialize",
+                                                                               &TutorialShowEnemies::Initialize);
+    InjectableClass::Register<TutorialShowPath, engine::Component>().Method("Initialize",
+                                                                            &TutorialShowPath::Initialize);
+    InjectableClass::Register<TutorialGate, engine::Component>().Method("Initialize", &TutorialGate::Initialize);
+    InjectableClass::Register<TutorialBuildFoundation, engine::Component>().Method(
+        "Initialize", &TutorialBuildFoundation::Initialize);
+}
+
 void RegisterInjectables() {
     using DI::InjectableClass;
     InjectableClass::Register<Upgrades, engine::Component>().Method("Initialize", &Upgrades::Initialize);
@@ -215,6 +232,7 @@ void RegisterInjectables() {
     RegisterTowerInjectables();
     RegisterPathDisplayInjectables();
     RegisterUpgradeStatInjectables();
+    RegisterFirstLevelTutorial();
 }
 
 /// The build menu: its injected parts and its button template.
