@@ -85,8 +85,8 @@ void BuildStanding(const Builder& builder, GameObject& page) {
         level.Carpet = look.Carpet;
         const std::string prefix = "Chapter" + std::to_string(look.Chapter + 1);
         for (auto [toy, x] : {std::pair{look.LeftToy, -ToyX}, std::pair{look.RightToy, ToyX}}) {
-            GameObject& decoration = FromBottom(page, prefix + "Toy" + (x < 0 ? "Left" : "Right"), ToySize, x,
-                                                PlayButtonY - 20);
+            GameObject& decoration =
+                FromBottom(page, prefix + "Toy" + (x < 0 ? "Left" : "Right"), ToySize, x, PlayButtonY - 20);
             AddPicture(decoration, toy);
             decoration.SetActive(false);
             level.EnableElements.push_back(decoration.GetWeak());
@@ -98,8 +98,8 @@ void BuildStanding(const Builder& builder, GameObject& page) {
     AddPanel(status).SetCornerRadius(28);
     engine::Text& chapter =
         AddLabel(AddElement(status, "Chapter", {0, 0.5f}, {1, 1}, {-40, -8}, {0, -4}), "", 36, Palette::Text);
-    engine::Text& night = AddLabel(AddElement(status, "Night", {0, 0}, {1, 0.5f}, {-40, -8}, {0, 6}), "", 30,
-                                   Palette::DreamDust);
+    engine::Text& night =
+        AddLabel(AddElement(status, "Night", {0, 0}, {1, 0.5f}, {-40, -8}, {0, 6}), "", 30, Palette::DreamDust);
 
     auto& indicator = status.AddComponent<GameProgressionIndicator>();
     indicator.SetTexts(&chapter, &night);
@@ -112,18 +112,17 @@ void BuildStanding(const Builder& builder, GameObject& page) {
 
 /// The visit button: its caption above the visits left.
 void BuildVisitButton(const Builder& builder, GameObject& page) {
-    GameObject& button =
-        CaptionedButton(builder, page, "VisitingButton", "ui_button_secondary", SecondaryButtonSize, {0, 0},
-                        "icon_visit", "Visit", 30, Palette::Text);
+    GameObject& button = CaptionedButton(builder, page, "VisitingButton", "ui_button_secondary", SecondaryButtonSize,
+                                         {0, 0}, "icon_visit", "Visit", 30, Palette::Text);
     PinToBottom(button, SecondaryColumnX, LowerRowY);
     // The caption moves up to make room for the count below it.
     engine::RectTransform& caption = engine::RectTransform::Of(*button.FindChild("Caption"));
     caption.SetAnchors({0, 0.42f}, {1, 1});
     const Vector2 captionPosition = caption.AnchoredPosition();
     caption.SetAnchoredPosition({captionPosition.x, -6});
-    engine::Text& visitsLeft = AddLabel(AddElement(button, "VisitsLeft", {0, 0}, {1, 0.42f}, caption.SizeDelta(),
-                                                   {captionPosition.x, 10}),
-                                        "", 26, Palette::Good);
+    engine::Text& visitsLeft =
+        AddLabel(AddElement(button, "VisitsLeft", {0, 0}, {1, 0.42f}, caption.SizeDelta(), {captionPosition.x, 10}), "",
+                 26, Palette::Good);
     button.AddComponent<UIVisitButtonController>().SetVisitsLeftText(&visitsLeft);
     button.AddComponent<MenuNavigator>().SetMenuPageTag(builder.Tag("Visiting"));
 }
@@ -140,9 +139,9 @@ void BuildPageButtons(const Builder& builder, GameObject& page) {
                               {"Towers", "icon_towers", SecondaryColumnX, UpperRowY},
                               {"Heroes", "icon_heroes", -SecondaryColumnX, LowerRowY}};
     for (const Target& target : targets) {
-        GameObject& button = CaptionedButton(builder, page, std::string(target.TagName) + "Button",
-                                             "ui_button_secondary", SecondaryButtonSize, {0, 0}, target.Icon,
-                                             target.TagName, 30, Palette::Text);
+        GameObject& button =
+            CaptionedButton(builder, page, std::string(target.TagName) + "Button", "ui_button_secondary",
+                            SecondaryButtonSize, {0, 0}, target.Icon, target.TagName, 30, Palette::Text);
         PinToBottom(button, target.X, target.Y);
         button.AddComponent<MenuNavigator>().SetMenuPageTag(builder.Tag(target.TagName));
     }

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -75,6 +76,35 @@ TEST_F(MainMenuStatusTest, TheHeaderAndPagesKeepOutOfTheNotch) {
         EXPECT_LT(lowestButton.Bottom, 1920.0f - static_cast<float>(c.Insets.bottom));
         EXPECT_NEAR(background.Top, 0, 0.5f);
         EXPECT_NEAR(background.Bottom, 1920, 0.5f);
+    }
+}
+
+/// From the header down to the last row of buttons, nothing on the main page covers what lies below
+/// it, on phone shapes from a notched tall phone to a 3:4 tablet, and all of it stays on screen.
+TEST_F(MainMenuStatusTest, TheMainPageStacksWithoutOverlapOnEveryScreenShape) {
+    struct Case {
+        engine::PixelSize Size;
+        engine::SafeAreaInsets Insets;
+    };
+    const Case cases[] = {{{720, 1280}, {}},
+                          {{900, 1200}, {}},
+                          {{720, 1560}, {}},
+                          {{1080, 1920}, {.left = 0, .top = 88, .right = 0, .bottom = 68}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Size.width) + "x" + std::to_string(c.Size.height));
+        BootMenuOnScreen(c.Size, c.Insets);
+        std::vector<ScreenBox> column = {
+            BoxOf(Find("MainMenu/SafeArea/Header")), BoxOf(Page("MainPage/Logo")),
+            BoxOf(Page("MainPage/Tagline")),         BoxOf(Page("MainPage/Status")),
+            BoxOf(Page("MainPage/TutorialButton")),  BoxOf(Page("MainPage/UpgradesButton")),
+            BoxOf(Page("MainPage/HeroesButton"))};
+        EXPECT_GE(column.front().Top, static_cast<float>(c.Insets.top) - 0.5f);
+        EXPECT_LE(column.back().Bottom, static_cast<float>(c.Size.height - c.Insets.bottom) + 0.5f);
+        for (std::size_t i = 1; i < column.size(); ++i) {
+            EXPECT_LE(column[i - 1].Bottom, column[i].Top + 0.5f) << "element " << i << " is covered by the one above";
+            EXPECT_GE(column[i].Left, -0.5f);
+            EXPECT_LE(column[i].Right, static_cast<float>(c.Size.width) + 0.5f);
+        }
     }
 }
 
