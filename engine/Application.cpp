@@ -29,6 +29,9 @@ Application::Application(Engine& engine, std::unique_ptr<IPlatform> platform, st
       _rendering(Require(_platform).Renderer(), std::move(spriteFolder)) {
     _engine.AddSystem(_events);
     _engine.AddSystem(_rendering);
+    // The first scene is built at boot, before any frame: it must already see the real screen and
+    // its safe area, or everything fitted to them is laid out for the default screen at first.
+    _engine.SetScreen({_platform->ScreenSize(), _platform->SafeInsets()});
 }
 
 Application::~Application() {

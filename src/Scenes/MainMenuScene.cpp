@@ -1,18 +1,24 @@
 #include "Scenes/MainMenuScene.h"
 
+#include "Data/PrivacyPolicySettings.h"
 #include "Data/Tags/Menu/MenuPageTag.h"
 #include "Framework/DI/SceneContainer.h"
 #include "Game/VisitingSystem/CheckVisitsLeft.h"
+#include "SafeArea.h"
+#include "Scenes/MainMenuParts.h"
 #include "Scenes/SceneWidgets.h"
+#include "Scenes/UpgradePages.h"
+#include "UI/CanvasExpand.h"
 #include "UI/MainMenu/MainMenuController.h"
 #include "UI/MainMenu/MainMenuPage.h"
-#include "UI/MainMenu/MainPage.h"
 #include "UI/MainMenu/MenuNavigator.h"
 #include "UI/Palette.h"
+#include "UI/PrivacyPolicy.h"
 #include "UI/Settings/SetJoistick.h"
 #include "UI/Settings/SetMusic.h"
 #include "UI/Settings/SetSound.h"
 #include "UI/Settings/SetVibration.h"
+#include "UI/UiDisplayEssence.h"
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/log/Log.h"
@@ -20,60 +26,24 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/AssetCache.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIImage.h"
 
 #include <string>
 
-namespace {
+namespace MainMenuParts {
 
 using namespace SceneWidgets;
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr Vector2 PrimaryButtonSize{460, 200};
-constexpr Vector2 SecondaryButtonSize{300, 131};
-
-/// What one scene build needs everywhere.
-struct Builder {
-    engine::AssetCache& Assets;
-    const engine::AnimatorController* ButtonPress = nullptr;
-
-    const MenuPageTag* Tag(const std::string& name) const {
-        const MenuPageTag* tag = Assets.Get<MenuPageTag>(name);
-        if (!tag) engine::Log::ErrorF("The main menu has no page tag '{}'", name);
-        return tag;
-    }
-};
-
-/// Which page a page-opening button leads to, and how the page looks.
-struct PageInfo {
-    const char* TagName;
-    const char* Title;
-    const char* Icon;
-};
-
-/// A wide button with an icon on its left and a caption beside it.
-GameObject& CaptionedButton(const Builder& builder, GameObject& parent, const std::string& name,
-                            const std::string& sprite, Vector2 size, Vector2 position, const std::string& icon,
-                            const std::string& caption, float captionSize, Color captionColor) {
-    GameObject& button = MakeAnimatedButton(AddCentered(parent, name, size, position), sprite, builder.ButtonPress);
-    float iconSize = size.y * 0.5f;
-    float iconLeft = size.y * 0.22f;
-    AddPicture(AddElement(button, "Icon", {0, 0.5f}, {0, 0.5f}, {iconSize, iconSize}, {iconLeft + iconSize / 2, 0}),
-               icon);
-    float textLeft = iconLeft + iconSize;
-    AddLabel(AddElement(button, "Caption", {0, 0}, {1, 1}, {-textLeft - iconLeft / 2, 0},
-                        {(textLeft - iconLeft / 2) / 2, 0}),
-             caption, captionSize, captionColor);
-    return button;
-}
-
-GameObject& NavigatorTo(GameObject& button, const MenuPageTag* tag) {
-    button.AddComponent<MenuNavigator>().SetMenuPageTag(tag);
-    return button;
+const MenuPageTag* Builder::Tag(const std::string& name) const {
+    const MenuPageTag* tag = Assets.Get<MenuPageTag>(name);
+    if (!tag) engine::Log::ErrorF("The main menu has no page tag '{}'", name);
+    return tag;
 }
 
 GameObject& PageObject(GameObject& pages, const std::string& name) {
@@ -91,55 +61,76 @@ MainMenuPage& AddMainMenuPage(const Builder& builder, GameObject& page, const st
     return menuPage;
 }
 
-MainMenuController::Header BuildHeader(const Builder& builder, GameObject& menu) {
-    GameObject& bar = AddHeaderBar(menu);
+GameObject& CaptionedButton(const Builder& builder, GameObject& parent, const std::string& name,
+                            const std::string& sprite, Vector2 size, Vector2 position, const std::string& icon,
+                            const std::string& caption, float captionSize, Color captionColor) {
+    GameObject& button = MakeAnimatedButton(AddCentered(parent, name, size, position), sprite, builder.ButtonPress);
+    const float iconSize = size.y * 0.5f;
+    const float iconLeft = size.y * 0.2f;
+    // The icon takes the caption's colour, so a light caption on a dark button and a dark one on
+    // the bright primary button both keep their icon readable.
+    AddPicture(AddElement(button, "Icon", {0, 0.5f}, {0, 0.5f}, {iconSize, iconSize}, {iconLeft + iconSize / 2, 0}),
+               icon)
+        .SetColor(captionColor == Palette::Text ? Color::White() : captionColor);
+    // The caption fills what the icon leaves, with a margin on both sides that no caption crosses.
+    const float captionLeft = iconLeft + iconSize + size.y * 0.08f;
+    const float captionRight = size.y * 0.2f;
+    AddLabel(AddElement(button, "Caption", {0, 0}, {1, 1}, {-captionLeft - captionRight, 0},
+                        {(captionLeft - captionRight) / 2, 0}),
+             caption, captionSize, captionColor);
+    return button;
+}
+
+} // namespace MainMenuParts
+
+namespace {
+
+using namespace SceneWidgets;
+using namespace MainMenuParts;
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+constexpr Vector2 EssenceHolderSize{190, 76};
+
+GameObject& NavigatorTo(GameObject& button, const MenuPageTag* tag) {
+    button.AddComponent<MenuNavigator>().SetMenuPageTag(tag);
+    return button;
+}
+
+/// The essence balance: a violet crystal and the number, on a pill of its own.
+GameObject& BuildEssenceHolder(GameObject& bar) {
+    GameObject& holder =
+        AddElement(bar, "EssenceHolder", {1, 0.5f}, {1, 0.5f}, EssenceHolderSize, {-24 - EssenceHolderSize.x / 2, 0});
+    AddPanel(holder).SetCornerRadius(EssenceHolderSize.y / 2);
+    AddPicture(AddElement(holder, "Icon", {0, 0.5f}, {0, 0.5f}, {52, 52}, {36, 0}), "icon_essence");
+    // Room for five digits right of the crystal.
+    engine::Text& amount = AddLabel(AddElement(holder, "Amount", {0, 0}, {1, 1}, {-80, 0}, {30, 0}), "0", 30,
+                                    Palette::DreamEssence, engine::HorizontalAlignment::Left);
+    holder.AddComponent<UiDisplayEssence>().SetAmountText(&amount);
+    return holder;
+}
+
+/// The header: the back or settings button at the left (never both at once), the title in the
+/// middle and the essence at the right.
+MainMenuController::Header BuildHeader(const Builder& builder, GameObject& parent) {
+    GameObject& bar = AddHeaderBar(parent);
 
     MainMenuController::Header header;
-    GameObject& back = AddCentered(bar, "BackButton", RoundButtonSize, {-360 + 76, 0});
+    GameObject& back = AddElement(bar, "BackButton", {0, 0.5f}, {0, 0.5f}, RoundButtonSize, {76, 0});
     MakeRoundButton(back, "icon_back", builder.ButtonPress).AddComponent<MenuNavigator>().SetBack(true);
     header.BackButton = &back;
 
-    GameObject& settings = AddCentered(bar, "SettingsButton", RoundButtonSize, {360 - 76, 0});
+    GameObject& settings = AddElement(bar, "SettingsButton", {0, 0.5f}, {0, 0.5f}, RoundButtonSize, {76, 0});
     NavigatorTo(MakeRoundButton(settings, "icon_settings", builder.ButtonPress), builder.Tag("Settings"));
     header.SettingsButton = &settings;
 
-    GameObject& title = AddElement(bar, "Title", {0, 0}, {1, 1}, {-320, 0});
-    header.Title = &AddLabel(title, "", 48, Palette::Text);
+    header.GemHolder = &BuildEssenceHolder(bar);
+
+    // Between the left button and the essence holder, whatever the screen's width.
+    GameObject& title = AddElement(bar, "Title", {0, 0}, {1, 1}, {-2 * (24 + EssenceHolderSize.x) - 16, 0});
+    header.Title = &AddLabel(title, "", 44, Palette::Text);
     return header;
-}
-
-MainMenuSceneButtons BuildMainPage(const Builder& builder, GameObject& pages) {
-    GameObject& page = PageObject(pages, "MainPage");
-    // The main page carries the header settings of a main-menu page alongside the play/tutorial
-    // choice; only the former has the tag, so the controller opens the page through it.
-    auto& menuPage = AddMainMenuPage(builder, page, "Main", "");
-    menuPage.ShowSettings = true;
-
-    AddPicture(AddElement(page, "Logo", {0.5f, 1}, {0.5f, 1}, {620, 183}, {0, -HeaderHeight - 150}),
-               "ui_title_nightgate");
-    GameObject& tagline = AddElement(page, "Tagline", {0.5f, 1}, {0.5f, 1}, {500, 60}, {0, -HeaderHeight - 275});
-    AddPanel(tagline).SetCornerRadius(30);
-    AddLabel(AddStretched(tagline, "Text"), "Guard the door to the dream", 28, Palette::Text);
-
-    MainMenuSceneButtons buttons;
-    buttons.PlayButton = &CaptionedButton(builder, page, "PlayButton", "ui_button_primary", PrimaryButtonSize, {0, 60},
-                                          "icon_play", "PLAY", 64, Palette::NightBackground);
-    buttons.TutorialButton = &CaptionedButton(builder, page, "TutorialButton", "ui_button_primary", PrimaryButtonSize,
-                                              {0, 60}, "icon_play", "TUTORIAL", 48, Palette::NightBackground);
-    page.AddComponent<MainPage>().SetButtons(buttons.PlayButton, buttons.TutorialButton);
-
-    const PageInfo targets[] = {{"Upgrades", "Upgrades", "icon_upgrades"},
-                                {"Towers", "Towers", "icon_towers"},
-                                {"Heroes", "Heroes", "icon_heroes"},
-                                {"Visiting", "Visit", "icon_visit"}};
-    for (int i = 0; i < 4; ++i) {
-        Vector2 at{i % 2 == 0 ? -165.0f : 165.0f, i < 2 ? -170.0f : -330.0f};
-        GameObject& button =
-            CaptionedButton(builder, page, std::string(targets[i].TagName) + "Button", "ui_button_secondary",
-                            SecondaryButtonSize, at, targets[i].Icon, targets[i].Title, 32, Palette::Text);
-        NavigatorTo(button, builder.Tag(targets[i].TagName));
-    }
-    return buttons;
 }
 
 /// One row of the settings panel: icon, caption and the on/off switch, with the setting component.
@@ -161,26 +152,43 @@ void SettingRow(GameObject& panel, const std::string& name, const std::string& i
     row.AddComponent<Setting>();
 }
 
+/// The last row of the settings panel: a link that opens the privacy policy in the browser.
+void PrivacyRow(const Builder& builder, GameObject& panel, float y) {
+    GameObject& row = AddElement(panel, "PrivacyPolicy", {0, 1}, {1, 1}, {-48, 112}, {0, y});
+    auto& face = AddPicture(row, "ui_button_secondary", true);
+    auto& button = row.AddComponent<engine::Button>();
+    button.SetTargetGraphic(&face);
+    AddPicture(AddElement(row, "Icon", {0, 0.5f}, {0, 0.5f}, {72, 72}, {60, 0}), "icon_privacy");
+    AddLabel(AddElement(row, "Caption", {0, 0}, {1, 1}, {-148, 0}, {50, 0}), "Privacy policy", 34, Palette::Text,
+             engine::HorizontalAlignment::Left);
+
+    auto& link = row.AddComponent<PrivacyPolicy>();
+    link.SetPrivacyPolicyButton(&button);
+    const auto* settings = builder.Assets.Get<PrivacyPolicySettings>("PrivacyPolicy");
+    if (!settings) engine::Log::Error("The settings page has no privacy-policy address");
+    link.SetSettings(settings);
+}
+
 void BuildSettingsPage(const Builder& builder, GameObject& pages) {
     GameObject& page = PageObject(pages, "SettingsPage");
     AddMainMenuPage(builder, page, "Settings", "Settings").ShowBackButton = true;
 
-    GameObject& panel = AddCentered(page, "Panel", {600, 600}, {0, 40});
+    GameObject& panel = AddCentered(page, "Panel", {600, 740}, {0, -40});
     AddPanel(panel);
     SettingRow<SetSound>(panel, "Sound", "icon_sound", "Sound", -90);
     SettingRow<SetMusic>(panel, "Music", "icon_music", "Music", -230);
     SettingRow<SetVibration>(panel, "Vibration", "icon_vibration", "Vibration", -370);
     SettingRow<SetJoistick>(panel, "Joystick", "icon_joystick", "Joystick", -510);
+    PrivacyRow(builder, panel, -650);
 }
 
-/// A page whose content later work adds: the header's title and back button, and its panel.
-void BuildTitledPage(const Builder& builder, GameObject& pages, const PageInfo& info) {
-    GameObject& page = PageObject(pages, std::string(info.TagName) + "Page");
-    AddMainMenuPage(builder, page, info.TagName, info.Title).ShowBackButton = true;
-    GameObject& panel = AddCentered(page, "Panel", {640, 900}, {0, -40});
-    AddPanel(panel);
-    AddPicture(AddElement(panel, "Emblem", {0.5f, 1}, {0.5f, 1}, {160, 160}, {0, -130}), info.Icon)
-        .SetColor(Color::White().WithAlpha(0.35f));
+/// A page of upgrade categories, filled from the MenuUpgradesDataHolder asset of its name.
+void BuildUpgradesHolderPage(const Builder& builder, GameObject& pages, const std::string& name) {
+    GameObject& page = PageObject(pages, name + "Page");
+    MainMenuPage& menuPage = AddMainMenuPage(builder, page, name, name);
+    menuPage.ShowBackButton = true;
+    menuPage.ShowGems = true;
+    BuildUpgradePage(page, builder.Assets, name, builder.ButtonPress);
 }
 
 } // namespace
@@ -194,20 +202,23 @@ MainMenuSceneButtons BuildMainMenuScene(engine::Scene& scene, engine::AssetCache
     // Ahead of every menu part that shows the visits left.
     scene.CreateRoot("VisitsCheck").AddComponent<CheckVisitsLeft>();
 
-    GameObject& menu = AddStretched(AddCanvas(scene, "MenuCanvas"), "MainMenu");
+    GameObject& canvas = AddCanvas(scene, "MenuCanvas");
+    canvas.AddComponent<CanvasExpand>();
+    GameObject& menu = AddStretched(canvas, "MainMenu");
+    // The room fills the whole screen, notch included; everything the player reads or taps stays
+    // inside the safe area.
     GameObject& background = AddStretched(menu, "Background");
-    AddPicture(background, "bg_bedroom_night");
+    AddPicture(background, "bg_menu_bedroom");
+    GameObject& safeArea = AddStretched(menu, "SafeArea");
+    safeArea.AddComponent<SafeArea>();
 
-    GameObject& pages = AddStretched(menu, "Pages");
+    GameObject& pages = AddStretched(safeArea, "Pages");
     MainMenuSceneButtons buttons = BuildMainPage(builder, pages);
     BuildSettingsPage(builder, pages);
-    const PageInfo titledPages[] = {{"Upgrades", "Upgrades", "icon_upgrades"},
-                                    {"Towers", "Towers", "icon_towers"},
-                                    {"Heroes", "Heroes", "icon_heroes"},
-                                    {"Visiting", "Visiting", "icon_visit"}};
-    for (const PageInfo& info : titledPages) BuildTitledPage(builder, pages, info);
+    for (const char* name : {"Upgrades", "Towers", "Heroes"}) BuildUpgradesHolderPage(builder, pages, name);
+    BuildVisitingPage(builder, pages);
 
-    MainMenuController::Header header = BuildHeader(builder, menu);
+    MainMenuController::Header header = BuildHeader(builder, safeArea);
     header.Background = &background;
     menu.AddComponent<MainMenuController>().SetHeader(header);
     return buttons;

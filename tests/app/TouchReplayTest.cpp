@@ -77,8 +77,8 @@ bool SamePixels(const engine::Image& a, const engine::Image& b) {
 TEST(TouchReplay, ARecordedTapOnAMenuButtonReplaysToTheSameScreen) {
     ScratchFolder folder;
     // The settings button in the main menu's top bar.
-    auto script = folder.Write("tap.jsonl", R"({"frame":30,"finger":0,"phase":"began","x":644,"y":64}
-{"frame":32,"finger":0,"phase":"ended","x":644,"y":64}
+    auto script = folder.Write("tap.jsonl", R"({"frame":30,"finger":0,"phase":"began","x":76,"y":64}
+{"frame":32,"finger":0,"phase":"ended","x":76,"y":64}
 )");
     auto recording = folder.Path() / "recorded.jsonl";
     engine::Image untouched = MainMenuShot(folder, "untouched", {});
