@@ -89,8 +89,8 @@ int BasicUpgradesController::Balance() const { return _inventorySystem ? _invent
 void BasicUpgradesController::UpdateStatusAll() {
     Upgrades* upgrades = _upgrades.Get();
     if (!upgrades || !_permanentUpgradeHolder) return;
-    const bool categoryOwned = _permanentUpgradeHolder->Tag &&
-                               upgrades->IsPermanentUpgradePurchased(*_permanentUpgradeHolder->Tag);
+    const bool categoryOwned =
+        _permanentUpgradeHolder->Tag && upgrades->IsPermanentUpgradePurchased(*_permanentUpgradeHolder->Tag);
     for (const auto& [row, info] : _upgradeElements) {
         UpgradeElement* live = row.Get();
         if (!live) continue;

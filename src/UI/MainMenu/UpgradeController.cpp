@@ -74,7 +74,8 @@ void UpgradeController::Setup(const UpgradeDataContainer::UpgradeCategory& categ
     _selectedCategory = category;
 
     Upgrades* upgrades = _upgrades.Get();
-    _isCategoryUnlocked = upgrades && category.CategoryTag && upgrades->IsPermanentUpgradePurchased(*category.CategoryTag);
+    _isCategoryUnlocked =
+        upgrades && category.CategoryTag && upgrades->IsPermanentUpgradePurchased(*category.CategoryTag);
     if (_isCategoryUnlocked) {
         ShowLock(false);
     } else {
@@ -99,8 +100,7 @@ void UpgradeController::ShowUnlockOffer(const UpgradeDataContainer::UpgradeCateg
     if (!_permanentUpgradeCategoryHolder) {
         // Without its permanent category the subcategory has no price to show or pay: it stays
         // locked, and no button offers a purchase that could not happen.
-        engine::Log::ErrorF("The subcategory '{}' names no permanent-upgrade category; it stays locked",
-                            category.Name);
+        engine::Log::ErrorF("The subcategory '{}' names no permanent-upgrade category; it stays locked", category.Name);
         if (priceTag) priceTag->SetText("");
         if (button) SetActive(button->GetGameObject().Parent(), false);
         return;

@@ -1,8 +1,8 @@
 #include "Data/UpgradeDataContainer.h"
-#include "Game/Upgrades/UpgradesTestBed.h"
-#include "UI/Buttons/CustomButtonAnimationStates.h"
 #include "Framework/DI/VantorInjectUtils.h"
+#include "Game/Upgrades/UpgradesTestBed.h"
 #include "Scenes/UpgradePages.h"
+#include "UI/Buttons/CustomButtonAnimationStates.h"
 #include "UI/MainMenu/BaseMenuPage.h"
 #include "UI/MainMenu/BasicUpgradesController.h"
 #include "UI/MainMenu/UpgradeController.h"
@@ -49,9 +49,10 @@ protected:
             root.AddComponent<UI::UpgradeElement>().SetParts(parts);
         });
         for (const char* category : {"Toys", "Locked"}) {
-            engine.Templates().Register(std::string("Test/List/") + category, [this, category](engine::GameObject& root) {
-                root.AddComponent<UI::BasicUpgradesController>().SetReferences(Holder(category), "Test/Row", &root);
-            });
+            engine.Templates().Register(
+                std::string("Test/List/") + category, [this, category](engine::GameObject& root) {
+                    root.AddComponent<UI::BasicUpgradesController>().SetReferences(Holder(category), "Test/Row", &root);
+                });
         }
         engine.Templates().Register("Test/Stat", [](engine::GameObject&) {});
         engine.Templates().Register("Test/Avatar", [](engine::GameObject&) {});
@@ -178,7 +179,7 @@ TEST_F(UpgradesPageTest, ARowBuysItsUpgradeUpToItsMaximumLevel) {
     UI::UpgradeElement& row = *list.Rows().at(0);
     // The cost rule from level 0: 100, 120, 140, 170, 210.
     const std::vector<Step> steps{
-        {"Bolts ", "50", false, 1000, -1}, {"Bolts ", "100", true, 950, 0}, {"Bolts I", "120", true, 850, 1},
+        {"Bolts ", "50", false, 1000, -1}, {"Bolts ", "100", true, 950, 0},    {"Bolts I", "120", true, 850, 1},
         {"Bolts II", "140", true, 730, 2}, {"Bolts III", "170", true, 590, 3}, {"Bolts IV", "210", true, 420, 4},
         {"Bolts V", "MAX", true, 210, 5},
     };
@@ -193,8 +194,9 @@ TEST_F(UpgradesPageTest, ARowBuysItsUpgradeUpToItsMaximumLevel) {
         EXPECT_EQ(wallet.DreamEssence.Value(), s.balance);
         EXPECT_EQ(row.Button()->Interactable(), i + 1 < steps.size());
         if (s.reportedLevel >= 0)
-            EXPECT_EQ(Events().back().dump(), R"({"event":"Upgrade","properties":{"category":"Toys","upgrade":"Bolts","level":)" +
-                                                  std::to_string(s.reportedLevel) + "}}");
+            EXPECT_EQ(Events().back().dump(),
+                      R"({"event":"Upgrade","properties":{"category":"Toys","upgrade":"Bolts","level":)" +
+                          std::to_string(s.reportedLevel) + "}}");
     }
     const engine::Color red{1, 0, 0, 1};
     EXPECT_EQ(row.GetGameObject().FindChild("Price")->GetComponent<engine::Text>()->GetColor(), red);
@@ -288,9 +290,7 @@ TEST_F(UpgradesPageTest, ThePageBuildsItsTabsAndFirstPanelWhenShownAndClearsThem
     auto& menuPage = page.AddComponent<BaseMenuPage>();
     BuildUpgradePage(page, engine.Assets(), "ToyPage", nullptr);
     DI::VantorInjectUtils::InjectRoot(container, page);
-    auto tabsOf = [&](const char* row) {
-        return page.FindChild(row)->GetComponent<TabController>()->Tabs().size();
-    };
+    auto tabsOf = [&](const char* row) { return page.FindChild(row)->GetComponent<TabController>()->Tabs().size(); };
     auto panelTitle = [&] {
         return page.FindChild("Panel")->FindChild("Title")->GetComponent<engine::Text>()->GetText();
     };
