@@ -133,16 +133,21 @@ TEST_F(UpgradesPageTest, UnlockingACategoryTakesExactlyItsPrice) {
     for (const Case& c : {Case{499, false, 499}, Case{500, true, 0}}) {
         SCOPED_TRACE(c.essence);
         wallet.DreamEssence.SetValue(c.essence);
-        const std::size_t eventsBefore = Events().size();
-        std::vector<std::size_t> eventsAtSpend;
-        engine::Subscription spend =
-            wallet.DreamEssence.Subscribe([&](int) { eventsAtSpend.push_back(Events().size()); });
-        eventsAtSpend.clear();
         UI::UpgradeController& panel = Panel();
         panel.Setup(Subcategory(&CategoryTag("Locked")));
         EXPECT_EQ(priceTag->GetText(), "500");
         EXPECT_TRUE(lock->ActiveSelf());
         EXPECT_EQ(BuyButtonEnabled(), c.unlocked);
+        // The button's look is set by Setup alone: a balance that changes later leaves it.
+        wallet.DreamEssence.SetValue(c.unlocked ? 0 : 1000);
+        EXPECT_EQ(BuyButtonEnabled(), c.unlocked);
+        wallet.DreamEssence.SetValue(c.essence);
+
+        const std::size_t eventsBefore = Events().size();
+        std::vector<std::size_t> eventsAtSpend;
+        engine::Subscription spend =
+            wallet.DreamEssence.Subscribe([&](int) { eventsAtSpend.push_back(Events().size()); });
+        eventsAtSpend.clear();
 
         buyButton->OnClick().Invoke();
 
