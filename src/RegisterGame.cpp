@@ -5,9 +5,11 @@
 #include "Data/GameSkinData.h"
 #include "Data/GateSettings.h"
 #include "Data/GridSettings.h"
+#include "Data/MenuUpgradesDataHolder.h"
 #include "Data/PrivacyPolicySettings.h"
 #include "Data/Tags/Menu/MenuPageTag.h"
 #include "Data/UpgradeCatalog.h"
+#include "Data/UpgradeDataContainer.h"
 #include "Framework/DI/Container.h"
 #include "Framework/DI/InjectableClass.h"
 #include "Framework/DI/VantorInjectUtils.h"
@@ -99,6 +101,7 @@
 #include "Scenes/ProjectileTemplates.h"
 #include "Scenes/StartScreenScene.h"
 #include "Scenes/TowerTemplates.h"
+#include "Scenes/UpgradePages.h"
 #include "UI/Game/BuildMenu.h"
 #include "UI/Game/BuildMenuUIController.h"
 #include "UI/GameProgressionIndicator.h"
@@ -108,9 +111,11 @@
 #include "UI/InGame/UiDisplayWaveProgress.h"
 #include "UI/InGame/WaveDisplayController.h"
 #include "UI/MainMenu/BaseMenuController.h"
+#include "UI/MainMenu/BasicUpgradesController.h"
 #include "UI/MainMenu/EndScreenController.h"
 #include "UI/MainMenu/MiniMenuGameplay.h"
 #include "UI/MainMenu/TowerUpdateController.h"
+#include "UI/MainMenu/UpgradeController.h"
 #include "UI/MainMenu/UpgradeStatPercent.h"
 #include "UI/MainMenu/UpgradeStatValue.h"
 #include "UI/SceneNavigatorCustomButtonUI.h"
@@ -327,6 +332,19 @@ void RegisterMenuModules(engine::Engine& engine) {
     RegisterMenuAvatarTemplates(engine);
 }
 
+/// The upgrades pages: their categories' data, the panel and the upgrade list (both injected),
+/// and the templates of their tabs, rows and upgrade-list modules.
+void RegisterUpgradePages(engine::Engine& engine) {
+    using DI::InjectableClass;
+    InjectableClass::Register<UI::UpgradeController, engine::Component>().Method("Initialize",
+                                                                                 &UI::UpgradeController::Initialize);
+    InjectableClass::Register<UI::BasicUpgradesController, engine::Component>().Method(
+        "Initialize", &UI::BasicUpgradesController::Initialize);
+    engine.Assets().RegisterType<MenuUpgradesDataHolder>("MenuUpgradesDataHolder");
+    engine.Assets().RegisterType<UpgradeDataContainer>("UpgradeDataContainer");
+    RegisterUpgradePageTemplates(engine);
+}
+
 void RegisterAssetTypes(engine::AssetCache& assets) {
     assets.RegisterType<UpgradeTag>("UpgradeTag");
     assets.RegisterType<CategoryElementTag>("CategoryElementTag");
@@ -388,6 +406,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterMatchHud(engine);
     RegisterMenuStatus(engine.Assets());
     RegisterMenuModules(engine);
+    RegisterUpgradePages(engine);
     // The injectable set is taken once every registration above is in.
     engine.OnCodeLoaded.Add([](engine::Engine&) { DI::VantorInjectUtils::Scan(); });
     engine.OnBeforeFirstScene.Add([](engine::Engine& e) { AppInstaller::AutoInitialize(e); });
