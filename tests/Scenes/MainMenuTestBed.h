@@ -78,10 +78,7 @@ protected:
         Tap(at);
         Frames(ClickFrames);
     }
-    /// Errors other than those of the upgrade pages' builder while it is a placeholder.
-    static std::size_t MenuErrors(const engine::LogCapture& log) {
-        return log.Count(engine::LogLevel::Error) - log.Count(engine::LogLevel::Error, "has no content yet");
-    }
+    static std::size_t MenuErrors(const engine::LogCapture& log) { return log.Count(engine::LogLevel::Error); }
 
     /// An object's rectangle on the screen, in pixels (y down).
     struct ScreenBox {

@@ -42,8 +42,7 @@ TEST_F(RoomNavigationTest, TheMainPageLeadsToItsRoomAndTheRoomsBackButtonReturns
         Frames(180);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Room : MainMenu Loaded!"));
         EXPECT_EQ(LoadedRooms(), "MainMenu");
-        // Less the upgrade pages' builder while it is a placeholder that reports its missing content.
-        EXPECT_EQ(log.Count(engine::LogLevel::Error) - log.Count(engine::LogLevel::Error, "has no content yet"), 0u);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
     }
 }
 
