@@ -7,8 +7,7 @@ class Scene;
 } // namespace engine
 
 /// The visiting boards, one of which a visit is played on.
-inline constexpr const char* VisitingBoardNames[] = {"VisitBoardBlockTower", "VisitBoardCorridor",
-                                                      "VisitBoardScatter"};
+inline constexpr const char* VisitingBoardNames[] = {"VisitBoardBlockTower", "VisitBoardCorridor", "VisitBoardScatter"};
 
 /// Resource path of a visiting board's foundation: the match's foundation, worth what building
 /// one costs, so selling the host's foundation refunds as much as selling one's own.

@@ -35,8 +35,8 @@ protected:
                                      .FirstScene = {},
                                      .FirstRoom = "Visiting"}),
                   BootOutcome::Started);
-        for (int i = 0; i < 600 && !(Find<GameStateMachine>() && Find<GameStateMachine>()->CurrentState() ==
-                                                                      GameState::Playing);
+        for (int i = 0;
+             i < 600 && !(Find<GameStateMachine>() && Find<GameStateMachine>()->CurrentState() == GameState::Playing);
              ++i)
             Frames(1);
         Frames(2);

@@ -25,9 +25,9 @@ struct Rounding {
 };
 
 TEST(VisitCountdownRounding, TheSecondsShownAreTheNearestWholeOnesWithHalvesToEven) {
-    for (const Rounding& row : {Rounding{60, 60}, Rounding{59.6f, 60}, Rounding{59.5f, 60}, Rounding{59.4f, 59},
-                                Rounding{58.5f, 58}, Rounding{1.5f, 2}, Rounding{0.5f, 0}, Rounding{0.2f, 0},
-                                Rounding{-0.01f, 0}})
+    for (const Rounding& row :
+         {Rounding{60, 60}, Rounding{59.6f, 60}, Rounding{59.5f, 60}, Rounding{59.4f, 59}, Rounding{58.5f, 58},
+          Rounding{1.5f, 2}, Rounding{0.5f, 0}, Rounding{0.2f, 0}, Rounding{-0.01f, 0}})
         EXPECT_EQ(VisitInteractionController::WholeSeconds(row.Seconds), row.Whole) << row.Seconds;
 }
 
@@ -84,6 +84,10 @@ TEST_F(VisitingSceneTest, TheCountdownRunsFromSixtyWhiteToZeroRedAndThenStartsTh
     EXPECT_EQ(wavesStarted, 1);
     EXPECT_EQ(label->GetText(), "0");
     EXPECT_FLOAT_EQ(label->GetColor().g, 0);
+    engine::GameObject& holder = *label->GetGameObject().Parent();
+    EXPECT_LT(holder.GetTransform().LocalPosition().y, 0) << "it hangs below the top bar until it ends";
+    QuickFrames(70);
+    EXPECT_FLOAT_EQ(holder.GetTransform().LocalPosition().y, 0) << "tucked away behind the top bar";
 }
 
 TEST_F(VisitingSceneTest, PlayPressedEarlyStartsTheWaveAtOnceAndTheCountdownsEndAddsNothing) {
@@ -92,7 +96,8 @@ TEST_F(VisitingSceneTest, PlayPressedEarlyStartsTheWaveAtOnceAndTheCountdownsEnd
     TapOn("PlayButton");
     EXPECT_EQ(wavesStarted, 1);
     EXPECT_EQ(playing->CurrentState(), PlayingState::Playing);
-    ASSERT_TRUE(RunUntilShown(0)) << "shows " << label->GetText() << " in game state " << ToString(game->CurrentState());
+    ASSERT_TRUE(RunUntilShown(0)) << "shows " << label->GetText() << " in game state "
+                                  << ToString(game->CurrentState());
     QuickFrames(5);
     EXPECT_EQ(wavesStarted, 1);
 }

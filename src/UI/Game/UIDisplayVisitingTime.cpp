@@ -23,8 +23,8 @@ constexpr double TuckAwaySeconds = 1;
 } // namespace
 
 void UIDisplayVisitingTime::SetVisitingController(VisitInteractionController* controller) {
-    _visitingController = controller ? controller->GetWeakAs<VisitInteractionController>()
-                                     : engine::Weak<VisitInteractionController>();
+    _visitingController =
+        controller ? controller->GetWeakAs<VisitInteractionController>() : engine::Weak<VisitInteractionController>();
 }
 
 void UIDisplayVisitingTime::SetTimeRemainingText(engine::Text* text) {

@@ -8,8 +8,8 @@
 #include "engine/log/Log.h"
 
 void VisitingEndScreenController::SetVisitingController(VisitInteractionController* controller) {
-    _visitingController = controller ? controller->GetWeakAs<VisitInteractionController>()
-                                     : engine::Weak<VisitInteractionController>();
+    _visitingController =
+        controller ? controller->GetWeakAs<VisitInteractionController>() : engine::Weak<VisitInteractionController>();
 }
 
 void VisitingEndScreenController::SetupPrizes() {
@@ -23,7 +23,7 @@ void VisitingEndScreenController::SetupPrizes() {
     const int prize = won ? visit->EssenceReward() : LostVisitEssence;
     ShowOutcome(won);
     _visitSaveData->VisitsLeft -= 1;
-    // The row is only shown; the prize is paid here, once the row stands.
+    // The visit's one row; the base page's list of rows is left to the night's prizes.
     AddRow(prize, 0);
     _inventorySystem->GainEssence(prize);
 }

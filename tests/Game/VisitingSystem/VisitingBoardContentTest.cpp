@@ -69,7 +69,8 @@ TEST_F(VisitingBoardContentTest, EveryBoardFitsEveryFirstChapterNightAndLeavesEa
             }
             for (const auto& cell : visiting.BoardCellDatas) {
                 const auto at = cell.FoundationCoordinates;
-                EXPECT_TRUE(board.Contains(at) && at != board.Gate()) << "off the board at " << at.first << "," << at.second;
+                EXPECT_TRUE(board.Contains(at) && at != board.Gate())
+                    << "off the board at " << at.first << "," << at.second;
                 EXPECT_FALSE(nightCells.contains(at)) << "on the night's cell " << at.first << "," << at.second;
                 board.SetOccupied(at, true);
             }
