@@ -76,6 +76,7 @@
 #include "Game/VisitingSystem/BoardPopulator.h"
 #include "Game/VisitingSystem/CheckVisitsLeft.h"
 #include "Game/VisitingSystem/PlayerDatabase.h"
+#include "Game/VisitingSystem/VisitInteractionController.h"
 #include "Game/VisitingSystem/VisitingSavedData.h"
 #include "Game/WaveSaver.h"
 #include "GameSettingHandler.h"
@@ -102,6 +103,7 @@
 #include "Scenes/StartScreenScene.h"
 #include "Scenes/TowerTemplates.h"
 #include "Scenes/UpgradePages.h"
+#include "Scenes/VisitingScene.h"
 #include "UI/Game/BuildMenu.h"
 #include "UI/Game/BuildMenuUIController.h"
 #include "UI/GameProgressionIndicator.h"
@@ -118,6 +120,7 @@
 #include "UI/MainMenu/UpgradeController.h"
 #include "UI/MainMenu/UpgradeStatPercent.h"
 #include "UI/MainMenu/UpgradeStatValue.h"
+#include "UI/MainMenu/VisitingEndScreenController.h"
 #include "UI/SceneNavigatorCustomButtonUI.h"
 #include "UI/Settings/SetJoistick.h"
 #include "UI/Settings/SetMusic.h"
@@ -370,6 +373,19 @@ void RegisterAssetTypes(engine::AssetCache& assets) {
     assets.RegisterType<BoardData>("BoardData");
 }
 
+/// The visit: its countdown, its paying end page, its hosts' foundations and its room.
+void RegisterVisitingRoom(engine::Engine& engine) {
+    using DI::InjectableClass;
+    InjectableClass::Register<VisitInteractionController, engine::Component>().Method(
+        "Initialize", &VisitInteractionController::Initialize);
+    // The visit's end page inherits the end page's method.
+    InjectableClass::Register<VisitingEndScreenController, engine::Component>();
+    engine::AssetCache& assets = engine.Assets();
+    engine.Templates().Register(VisitingFoundationTemplatePath,
+                                [&assets](engine::GameObject& root) { BuildVisitingFoundationTemplate(root, assets); });
+    engine.Scenes().Register("Visiting", [&assets](engine::Scene& scene) { BuildVisitingScene(scene, assets); });
+}
+
 void RegisterRoomScenes(engine::Engine& engine) {
     engine::SceneManager& scenes = engine.Scenes();
     engine::AssetCache& assets = engine.Assets();
@@ -377,7 +393,6 @@ void RegisterRoomScenes(engine::Engine& engine) {
     scenes.Register("Empty", [](engine::Scene&) {});
     scenes.Register("Tutorial", [&assets](engine::Scene& scene) { BuildBedroomRoom(scene, assets, "Tutorial"); });
     scenes.Register("Game", [&assets](engine::Scene& scene) { BuildGameScene(scene, assets); });
-    scenes.Register("Visiting", [&assets](engine::Scene& scene) { BuildBedroomRoom(scene, assets, "Visiting"); });
     scenes.Register(MainMenuSceneName, [&assets](engine::Scene& scene) {
         MainMenuSceneButtons leaveMenu = BuildMainMenuScene(scene, assets);
         leaveMenu.PlayButton->AddComponent<SceneNavigatorCustomButtonUI>().SetRoom(assets.Get<Room>("Game"));
@@ -412,4 +427,5 @@ void RegisterGame(engine::Engine& engine) {
     engine.OnBeforeFirstScene.Add([](engine::Engine& e) { AppInstaller::AutoInitialize(e); });
 
     RegisterRoomScenes(engine);
+    RegisterVisitingRoom(engine);
 }

@@ -7,8 +7,10 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +51,28 @@ protected:
         platform->InjectTouch(0, engine::TouchPhase::Ended, screenPoint);
         Frames(1);
     }
+    /// The first active object of that name in the active scene, the shown page's copy of a button.
+    engine::GameObject* Named(const std::string& name) const {
+        for (const auto& root : engine->Scenes().ActiveScene()->RootObjects())
+            if (engine::GameObject* found = FindShown(*root, name)) return found;
+        return nullptr;
+    }
+    /// A tap on the middle of a shown UI element, then the frames an animated button waits before its click.
+    void TapOn(const std::string& name) {
+        engine::GameObject* element = Named(name);
+        ASSERT_NE(element, nullptr) << name;
+        auto corners = element->GetComponent<engine::RectTransform>()->ScreenCorners();
+        ASSERT_TRUE(corners.has_value()) << name;
+        Tap(((*corners)[0] + (*corners)[2]) * 0.5f);
+        Frames(45);
+    }
+    /// The analytics lines written so far that contain `text`.
+    int AnalyticsLinesWith(const std::string& text) const {
+        std::istringstream lines(ReadData("analytics.jsonl"));
+        int count = 0;
+        for (std::string line; std::getline(lines, line);) count += line.find(text) != std::string::npos ? 1 : 0;
+        return count;
+    }
     /// Ends this run and starts a new engine over the same data folder.
     void Restart(const std::string& firstScene = {}) {
         application.reset();
@@ -88,6 +112,13 @@ protected:
     }
 
 private:
+    static engine::GameObject* FindShown(engine::GameObject& object, const std::string& name) {
+        if (!object.ActiveInHierarchy()) return nullptr;
+        if (object.Name() == name) return &object;
+        for (const auto& child : object.Children())
+            if (engine::GameObject* found = FindShown(*child, name)) return found;
+        return nullptr;
+    }
     bool BoardStands() const {
         engine::Scene* scene = engine->Scenes().ActiveScene();
         return scene && scene->Name() == "Game" && scene->FindObjectOfType<GridController>();

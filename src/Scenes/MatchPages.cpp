@@ -52,6 +52,7 @@ constexpr engine::Color Dim = engine::Color::FromHex(0x141833).WithAlpha(0.82f);
 struct PageBuilder {
     engine::AssetCache& Assets;
     OnGameFinishedEventHandler& Finished;
+    const MatchPagesOptions& Options;
     const engine::AnimatorController* ButtonPress = nullptr;
 
     const MenuPageTag* Tag(const std::string& name) const {
@@ -144,8 +145,12 @@ void BuildPausePage(const PageBuilder& builder, GameObject& pages) {
     GameObject& resume =
         WideButton(builder, panel, "ResumeButton", "ui_button_primary", "RESUME", Palette::NightBackground, -20);
     resume.AddComponent<MenuNavigator>().SetBack(true);
-    AddRestartButton(builder, panel, -160);
-    AddExitButton(builder, panel, -290);
+    if (builder.Options.OffersRestart) {
+        AddRestartButton(builder, panel, -160);
+        AddExitButton(builder, panel, -290);
+    } else {
+        AddExitButton(builder, panel, -160);
+    }
 }
 
 /// The outcome's picture and words, switched on by the end screen.
@@ -170,20 +175,25 @@ void BuildEndPage(const PageBuilder& builder, GameObject& pages) {
 
     GameObject& panel = AddCentered(page, "Panel", {600, 900}, {0, -40});
     AddPanel(panel);
-    GameObject& win = OutcomeScreen(panel, "WinScreen", "emblem_win", "The door held!", Palette::Good,
-                                    "Sweet dreams until tomorrow night.");
-    GameObject& lose = OutcomeScreen(panel, "LoseScreen", "emblem_lose", "The door gave way", Palette::Danger,
-                                     "The nightmares got in tonight.");
+    const MatchPagesOptions& options = builder.Options;
+    GameObject& win = OutcomeScreen(panel, "WinScreen", "emblem_win", options.WinTitle, Palette::Good, options.WinLine);
+    GameObject& lose =
+        OutcomeScreen(panel, "LoseScreen", "emblem_lose", options.LoseTitle, Palette::Danger, options.LoseLine);
 
     GameObject& holder = AddCentered(panel, "Rewards", {440, 2 * RewardRowHeight + RewardRowSpacing}, {0, -20});
     auto& column = holder.AddComponent<engine::VerticalLayoutGroup>();
     column.SetSpacing(RewardRowSpacing);
     column.SetChildAlignment(engine::LayoutAlignment::UpperCenter);
 
-    AddRestartButton(builder, panel, -250);
-    AddExitButton(builder, panel, -380);
+    if (options.OffersRestart) {
+        AddRestartButton(builder, panel, -250);
+        AddExitButton(builder, panel, -380);
+    } else {
+        AddExitButton(builder, panel, -250);
+    }
 
-    auto& controller = page.AddComponent<EndScreenController>();
+    EndScreenController& controller =
+        options.AddEndScreen ? options.AddEndScreen(page) : page.AddComponent<EndScreenController>();
     controller.SetScreens(&winBackground, &win, &lose);
     controller.SetRewardModel(EndScreenRewardTemplatePath, &holder);
 }
@@ -199,8 +209,8 @@ void AddPauseButton(const PageBuilder& builder, GameObject& topBar) {
 } // namespace
 
 void AddMatchPages(GameObject& canvas, GameObject& topBar, engine::AssetCache& assets,
-                   OnGameFinishedEventHandler& finished) {
-    PageBuilder builder{assets, finished, assets.Get<engine::AnimatorController>("ButtonPress")};
+                   OnGameFinishedEventHandler& finished, const MatchPagesOptions& options) {
+    PageBuilder builder{assets, finished, options, assets.Get<engine::AnimatorController>("ButtonPress")};
     GameObject& pages = AddStretched(canvas, "Pages");
     BuildGameplayPage(builder, pages);
     BuildPausePage(builder, pages);

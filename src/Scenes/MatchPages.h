@@ -1,22 +1,39 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace engine {
 class AssetCache;
 class Engine;
 class GameObject;
 } // namespace engine
 
+class EndScreenController;
 class OnGameFinishedEventHandler;
 
 /// The template of one reward row of the end page.
 inline constexpr const char* EndScreenRewardTemplatePath = "Prefabs/EndScreenReward";
 
+/// What sets one match room's pages apart from another's.
+struct MatchPagesOptions {
+    /// Whether the pause and end pages offer to play the night again.
+    bool OffersRestart = true;
+    /// The end page's words for a win and a loss.
+    std::string WinTitle = "The door held!";
+    std::string WinLine = "Sweet dreams until tomorrow night.";
+    std::string LoseTitle = "The door gave way";
+    std::string LoseLine = "The nightmares got in tonight.";
+    /// Adds the end page's controller to the page's object; an EndScreenController when empty.
+    std::function<EndScreenController&(engine::GameObject& endPage)> AddEndScreen;
+};
+
 /// Adds the match's pages under `canvas`, whose InGameMenuController collects them: the gameplay
 /// page with the play button first (the bottom page, opened first), then the pause page and the end
 /// page. Puts the pause button into `topBar`. The Exit buttons lead to the main menu and the Restart
-/// buttons reload the Game room, each reported through `finished`.
+/// buttons (where `options` offer them) reload the Game room, each reported through `finished`.
 void AddMatchPages(engine::GameObject& canvas, engine::GameObject& topBar, engine::AssetCache& assets,
-                   OnGameFinishedEventHandler& finished);
+                   OnGameFinishedEventHandler& finished, const MatchPagesOptions& options = {});
 
 /// Builds one reward row of the end page under `root`.
 void BuildEndScreenRewardTemplate(engine::GameObject& root);

@@ -72,28 +72,6 @@ protected:
         engine::Scene* scene = engine->Scenes().ActiveScene();
         return scene ? scene->FindObjectOfType<T>(true) : nullptr;
     }
-    /// The first active object of that name in the active scene, the shown page's copy of a button.
-    engine::GameObject* Named(const std::string& name) const {
-        for (const auto& root : engine->Scenes().ActiveScene()->RootObjects())
-            if (engine::GameObject* found = FindShown(*root, name)) return found;
-        return nullptr;
-    }
-    static engine::GameObject* FindShown(engine::GameObject& object, const std::string& name) {
-        if (!object.ActiveInHierarchy()) return nullptr;
-        if (object.Name() == name) return &object;
-        for (const auto& child : object.Children())
-            if (engine::GameObject* found = FindShown(*child, name)) return found;
-        return nullptr;
-    }
-    /// A tap on the middle of a shown UI element, then the frames an animated button waits before its click.
-    void TapOn(const std::string& name) {
-        engine::GameObject* element = Named(name);
-        ASSERT_NE(element, nullptr) << name;
-        auto corners = element->GetComponent<engine::RectTransform>()->ScreenCorners();
-        ASSERT_TRUE(corners.has_value()) << name;
-        Tap(((*corners)[0] + (*corners)[2]) * 0.5f);
-        Frames(45);
-    }
     engine::Vector2 ScreenPointOf(engine::Vector2 world) const {
         return engine::Camera::Main(*engine)->WorldToScreenPoint(world);
     }
@@ -116,12 +94,6 @@ protected:
             if (playing->CurrentState() == PlayingState::Preparing) TapOn("PlayButton");
             Frames(1);
         }
-    }
-    int AnalyticsLinesWith(const std::string& text) const {
-        std::istringstream lines(ReadData("analytics.jsonl"));
-        int count = 0;
-        for (std::string line; std::getline(lines, line);) count += line.find(text) != std::string::npos ? 1 : 0;
-        return count;
     }
     engine::Image Shot(const std::string& name) {
         const auto file = Data / (name + ".png");

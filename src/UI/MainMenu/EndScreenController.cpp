@@ -68,10 +68,14 @@ void EndScreenController::SetupPrizes() {
     Setup(prizes, game->CurrentState() == GameState::EndedInWin);
 }
 
-void EndScreenController::Setup(std::span<const int> prizes, bool win) {
+void EndScreenController::ShowOutcome(bool win) {
     SetActiveIfThere(_winBackground, win);
     SetActiveIfThere(_winScreen, win);
     SetActiveIfThere(_loseScreen, !win);
+}
+
+void EndScreenController::Setup(std::span<const int> prizes, bool win) {
+    ShowOutcome(win);
     for (std::size_t i = 0; i < prizes.size(); ++i) {
         if (prizes[i] == 0) continue;
         // The delay is the prize's place in the list, so each kind of prize keeps its moment.

@@ -44,6 +44,11 @@ public:
 protected:
     /// Takes the page on its own object and fills it in whenever it is shown.
     void OnCreate() override;
+    /// The win background and screen on when `win`, the lose screen on otherwise.
+    void ShowOutcome(bool win);
+    /// A row from the reward template under the holder, set to `prize` and shown after `delay`
+    /// seconds; null (logged) when the template gives no row.
+    EndScreenReward* AddRow(int prize, double delay);
 
     engine::Weak<GameStateMachine> _gameStateMachine;
     InventorySystem* _inventorySystem = nullptr;
@@ -52,7 +57,6 @@ protected:
 
 private:
     void OnPageChanged(BaseMenuPage& page);
-    EndScreenReward* AddRow(int prize, double delay);
 
     engine::Weak<engine::GameObject> _winBackground;
     engine::Weak<engine::GameObject> _winScreen;
