@@ -28,6 +28,7 @@
 #include "Scenes/BoardTemplates.h"
 #include "Scenes/BuildMenuTemplates.h"
 #include "Scenes/EnemyTemplates.h"
+#include "Scenes/HeroParts.h"
 #include "Scenes/MatchHud.h"
 #include "Scenes/MatchPages.h"
 #include "Scenes/PathDisplayParts.h"
@@ -185,4 +186,5 @@ void BuildGameScene(engine::Scene& scene, engine::AssetCache& assets) {
     auto& finished = match.AddComponent<OnGameFinishedEventHandler>();
     finished.SetSceneType(SceneType::Game);
     AddMatchPages(canvas, topBar.GetGameObject(), assets, finished);
+    AddHeroSelection(scene, assets);
 }
