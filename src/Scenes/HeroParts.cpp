@@ -28,13 +28,13 @@ using engine::Vector2;
 /// Under the HUD's canvas, so the match's pages and end screen cover the window.
 constexpr int HeroCanvasSortingOrder = -1;
 /// Just above the play button (its top is 224 units above the bottom edge).
-constexpr Vector2 WindowSize{600, 280};
-constexpr Vector2 WindowPosition{0, 380};
-constexpr Vector2 EntrySize{150, 180};
-constexpr Vector2 EntriesSize{330, 190};
-constexpr Vector2 EntriesPosition{-110, -30};
-constexpr Vector2 PlayButtonSize{180, 120};
-constexpr Vector2 PlayButtonPosition{185, -30};
+constexpr Vector2 WindowSize{620, 260};
+constexpr Vector2 WindowPosition{0, 370};
+constexpr Vector2 EntrySize{170, 170};
+constexpr Vector2 EntriesSize{360, 180};
+constexpr Vector2 EntriesPosition{-105, -28};
+constexpr Vector2 PlayButtonSize{170, 120};
+constexpr Vector2 PlayButtonPosition{190, -28};
 constexpr float EntrySpacing = 24;
 constexpr float MarkThickness = 6;
 
@@ -74,7 +74,7 @@ void AddHeroSelection(engine::Scene& scene, engine::AssetCache& assets) {
     GameObject& selection = AddStretched(canvas, "HeroSelection");
     GameObject& window = AddElement(selection, "Window", {0.5f, 0}, {0.5f, 0}, WindowSize, WindowPosition);
     AddPanel(window).SetRaycastTarget(true);
-    AddLabel(AddElement(window, "Title", {0, 1}, {1, 1}, {0, 60}, {0, -40}), "Choose your hero", 36, Palette::Text);
+    AddLabel(AddElement(window, "Title", {0, 1}, {1, 1}, {0, 56}, {0, -36}), "Choose your hero", 34, Palette::Text);
     GameObject& entries = AddCentered(window, "Entries", EntriesSize, EntriesPosition);
     auto& row = entries.AddComponent<engine::HorizontalLayoutGroup>();
     row.SetSpacing(EntrySpacing);
@@ -104,8 +104,8 @@ void BuildHeroSelectionElementTemplate(GameObject& root, engine::AssetCache& ass
     frame.SetRaycastTarget(false);
     mark.SetActive(false);
 
-    engine::UIImage& icon = AddPicture(AddElement(root, "Icon", {0.5f, 1}, {0.5f, 1}, {112, 112}, {0, -66}), "");
-    engine::Text& name = AddLabel(AddElement(root, "Name", {0, 0}, {1, 0}, {-12, 44}, {0, 30}), "", 24, Palette::Text);
+    engine::UIImage& icon = AddPicture(AddElement(root, "Icon", {0.5f, 1}, {0.5f, 1}, {104, 104}, {0, -62}), "");
+    engine::Text& name = AddLabel(AddElement(root, "Name", {0, 0}, {1, 0}, {-16, 40}, {0, 28}), "", 22, Palette::Text);
     root.AddComponent<HeroSelectionElement>().SetReferences(&icon, &name, &mark);
     PutOnUILayer(root);
 }
