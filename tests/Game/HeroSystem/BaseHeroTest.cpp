@@ -85,11 +85,16 @@ TEST_F(BaseHeroTest, ATapElsewhereWhileSelectedWalksThereClampedToTheBoardAtOneU
     }
 }
 
-TEST_F(BaseHeroTest, TappingAWalkingHeroStopsItWhereItIsAndSelectsIt) {
+TEST_F(BaseHeroTest, AWalkStandsStillWhilePausedAndATapOnTheHeroStopsItWhereItIs) {
     BaseHero& hero = Spawn(StarlingTemplatePath);
     TapAt(WorldOf(hero));
     TapAt(WorldOf(hero) + engine::Vector2{0, 3});
     RunFor(0.5);
+    const engine::Vector2 paused = WorldOf(hero);
+    engine.SetTimeScale(0);
+    RunFor(1);
+    EXPECT_EQ(WorldOf(hero), paused) << "a paused match holds the walk";
+    engine.SetTimeScale(1);
     // The pick is a point query on the body, which walked on while the finger went down.
     TapAt(WorldOf(hero));
     const engine::Vector2 stopped = WorldOf(hero);
