@@ -16,6 +16,7 @@
 #include "engine/tween/TweenScheduler.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 

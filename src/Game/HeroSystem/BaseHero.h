@@ -9,7 +9,6 @@
 #include "engine/tween/Tween.h"
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace engine {
@@ -18,7 +17,6 @@ class CircleCollider;
 class ClipPlayer;
 class Collider;
 class GameObject;
-class Transform;
 } // namespace engine
 class BaseEnemyAttackBehaviour;
 class Enemy;
