@@ -57,6 +57,10 @@
 #include "Game/Grid/VisitingWaveController.h"
 #include "Game/Grid/WaveController.h"
 #include "Game/Grid/WaveData.h"
+#include "Game/HeroSystem/BaseHero.h"
+#include "Game/HeroSystem/HeroController.h"
+#include "Game/HeroSystem/HeroData.h"
+#include "Game/HeroSystem/HeroProjectile.h"
 #include "Game/IdleSystem/IdleSystem.h"
 #include "Game/InventorySystem.h"
 #include "Game/MainGameInteractionManager.h"
@@ -91,6 +95,8 @@
 #include "Scenes/EnemyTemplates.h"
 #include "Scenes/EvolutionTemplates.h"
 #include "Scenes/GameScene.h"
+#include "Scenes/HeroParts.h"
+#include "Scenes/HeroTemplates.h"
 #include "Scenes/LoadingScreenTemplate.h"
 #include "Scenes/MainMenuScene.h"
 #include "Scenes/MatchHud.h"
@@ -107,6 +113,7 @@
 #include "UI/Game/BuildMenu.h"
 #include "UI/Game/BuildMenuUIController.h"
 #include "UI/GameProgressionIndicator.h"
+#include "UI/InGame/HeroSelectionMenu.h"
 #include "UI/InGame/UiDisplayDreamDust.h"
 #include "UI/InGame/UiDisplayHealthCounter.h"
 #include "UI/InGame/UiDisplayWaveCount.h"
@@ -348,6 +355,24 @@ void RegisterUpgradePages(engine::Engine& engine) {
     RegisterUpgradePageTemplates(engine);
 }
 
+/// The heroes: the hero kinds and their spawner take services, as does the selection window; the
+/// heroes and the window's entry are templates, and each hero's data ties it to its category.
+void RegisterHeroes(engine::Engine& engine) {
+    using DI::InjectableClass;
+    // A HeroProjectile is injected once for either class; its Initialize only stores services.
+    InjectableClass::Register<BaseHero, engine::Component>().Method("Initialize", &BaseHero::Initialize);
+    InjectableClass::Register<HeroProjectile, engine::Component>();
+    InjectableClass::Register<HeroController, engine::Component>().Method("Initialize", &HeroController::Initialize);
+    InjectableClass::Register<UI::HeroSelectionMenu, engine::Component>().Method("Initialize",
+                                                                                 &UI::HeroSelectionMenu::Initialize);
+    engine.Assets().RegisterType<HeroData>("HeroData");
+    RegisterHeroTemplates(engine);
+    engine::AssetCache& assets = engine.Assets();
+    engine.Templates().Register(HeroSelectionElementTemplatePath, [&assets](engine::GameObject& root) {
+        BuildHeroSelectionElementTemplate(root, assets);
+    });
+}
+
 void RegisterAssetTypes(engine::AssetCache& assets) {
     assets.RegisterType<UpgradeTag>("UpgradeTag");
     assets.RegisterType<CategoryElementTag>("CategoryElementTag");
@@ -422,6 +447,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterMenuStatus(engine.Assets());
     RegisterMenuModules(engine);
     RegisterUpgradePages(engine);
+    RegisterHeroes(engine);
     // The injectable set is taken once every registration above is in.
     engine.OnCodeLoaded.Add([](engine::Engine&) { DI::VantorInjectUtils::Scan(); });
     engine.OnBeforeFirstScene.Add([](engine::Engine& e) { AppInstaller::AutoInitialize(e); });

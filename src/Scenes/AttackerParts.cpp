@@ -4,6 +4,7 @@
 #include "Game/Grid/AttackerStats.h"
 #include "Game/Grid/BallistaArrowAttackerBehaviour.h"
 #include "Game/Grid/DartSprayerAttackerBehaviour.h"
+#include "Game/Grid/EnemyMeleeAttackerBehaviour.h"
 #include "Game/Grid/TeddyLauncherAttackerBehaviour.h"
 #include "Scenes/ProjectileTemplates.h"
 #include "engine/log/Log.h"
@@ -22,9 +23,8 @@ const AttackerStats* StatsOrReport(engine::GameObject& object, engine::AssetCach
     return stats;
 }
 
-/// The range circle and the spawn point every ranged kind shares, and the kind's common settings.
-template <class Attacker>
-Attacker& AddRangedAttacker(engine::GameObject& object, const AttackerStats& stats, const char* defaultProjectile) {
+/// The range circle every kind has, sized to the stats' range; the object goes on the ranges' layer.
+engine::CircleCollider& AddRangeCircle(engine::GameObject& object, const AttackerStats& stats) {
     object.SetLayer(GameLayers::Ranges);
     auto& range = object.AddComponent<engine::CircleCollider>();
     range.SetTrigger(true);
@@ -32,6 +32,15 @@ Attacker& AddRangedAttacker(engine::GameObject& object, const AttackerStats& sta
     // out of the broad phase: a hundred enemies inside thirty circles would otherwise be trigger
     // contacts compared every physics step.
     range.SetEnabled(false);
+    // Sized now so the range shows right even before the attacker's first frame.
+    range.SetRadius(stats.Common.AttackRange.GetValue(nullptr));
+    return range;
+}
+
+/// The range circle and the spawn point every ranged kind shares, and the kind's common settings.
+template <class Attacker>
+Attacker& AddRangedAttacker(engine::GameObject& object, const AttackerStats& stats, const char* defaultProjectile) {
+    AddRangeCircle(object, stats);
     engine::GameObject& spawnPoint = object.AddChild("SpawnPoint");
     spawnPoint.GetTransform().SetLocalPosition(SpawnPointOffset);
 
@@ -42,18 +51,33 @@ Attacker& AddRangedAttacker(engine::GameObject& object, const AttackerStats& sta
     projectile.Speed = stats.ProjectileSpeed;
     projectile.Arc = stats.ProjectileArc;
     attacker.SetProjectile(spawnPoint, projectile);
-    // Sized now so the range shows right even before the attacker's first frame.
-    range.SetRadius(stats.Common.AttackRange.GetValue(nullptr));
     return attacker;
 }
 
 } // namespace
 
 void AddBallistaAttacker(engine::GameObject& object, engine::AssetCache& assets) {
-    const AttackerStats* stats = StatsOrReport(object, assets, BallistaAttackerStats);
-    if (!stats) return;
+    AddArrowAttacker(object, assets, BallistaAttackerStats);
+}
+
+BaseEnemyAttackBehaviour* AddArrowAttacker(engine::GameObject& object, engine::AssetCache& assets,
+                                           const char* statsName) {
+    const AttackerStats* stats = StatsOrReport(object, assets, statsName);
+    if (!stats) return nullptr;
     auto& ballista = AddRangedAttacker<BallistaArrowAttackerBehaviour>(object, *stats, BallistaArrowTemplatePath);
     ballista.SetFactors(stats->ExtraGroundDamage, stats->ExtraAirDamage);
+    return &ballista;
+}
+
+BaseEnemyAttackBehaviour* AddMeleeAttacker(engine::GameObject& object, engine::AssetCache& assets,
+                                           const char* statsName) {
+    const AttackerStats* stats = StatsOrReport(object, assets, statsName);
+    if (!stats) return nullptr;
+    const engine::CircleCollider& range = AddRangeCircle(object, *stats);
+    auto& melee = object.AddComponent<EnemyMeleeAttackerBehaviour>();
+    melee.SetSettings(stats->Common);
+    melee.SetDamageAOE(range.Radius());
+    return &melee;
 }
 
 void AddDartSprayerAttacker(engine::GameObject& object, engine::AssetCache& assets) {

@@ -4,6 +4,7 @@ namespace engine {
 class AssetCache;
 class GameObject;
 } // namespace engine
+class BaseEnemyAttackBehaviour;
 
 /// The asset names of the three tower kinds' attacker numbers ("AttackerStats").
 inline constexpr const char* BallistaAttackerStats = "Ballista";
@@ -17,3 +18,11 @@ inline constexpr const char* PlasmaAttackerStats = "Plasma";
 void AddBallistaAttacker(engine::GameObject& object, engine::AssetCache& assets);
 void AddDartSprayerAttacker(engine::GameObject& object, engine::AssetCache& assets);
 void AddTeddyLauncherAttacker(engine::GameObject& object, engine::AssetCache& assets);
+
+/// The same for any attacker from its own "AttackerStats" asset `statsName` (a hero's): a single-target
+/// arrow thrower, or a melee attacker that hits every enemy inside its range around it at once. Null,
+/// with an error, without the asset.
+BaseEnemyAttackBehaviour* AddArrowAttacker(engine::GameObject& object, engine::AssetCache& assets,
+                                           const char* statsName);
+BaseEnemyAttackBehaviour* AddMeleeAttacker(engine::GameObject& object, engine::AssetCache& assets,
+                                           const char* statsName);

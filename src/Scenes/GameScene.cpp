@@ -6,6 +6,7 @@
 #include "Game/Grid/OrderedGridSetup.h"
 #include "Game/Grid/WaveController.h"
 #include "Scenes/BuildMenuTemplates.h"
+#include "Scenes/HeroParts.h"
 #include "Scenes/MatchHud.h"
 #include "Scenes/MatchPages.h"
 #include "Scenes/MatchRoomParts.h"
@@ -43,4 +44,5 @@ void BuildGameScene(engine::Scene& scene, engine::AssetCache& assets) {
     skin.SetRenderers(board.Background, board.Rug);
     auto& finished = MatchRoomParts::AddMatchAnalytics(*match.Object, SceneType::Game);
     AddMatchPages(canvas, topBar.GetGameObject(), assets, finished);
+    AddHeroSelection(scene, assets);
 }

@@ -88,6 +88,8 @@ public:
     /// The clip player whose attack clip times the shot; unset, the first one on the attacker's
     /// object or below it is taken at start-up.
     void SetAnimation(engine::ClipPlayer& animation);
+    /// The clip of that player whose half times the shot; "Shoot" unless set.
+    void SetAttackAnimationName(std::string name) { _attackAnimationName = std::move(name); }
 
     /// The circle on the attacker's own object whose offset places the search and whose radius
     /// follows the range; null before the attacker's start-up or when its object has none.

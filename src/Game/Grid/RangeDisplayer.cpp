@@ -3,6 +3,7 @@
 #include "Game/Grid/BaseEnemyAttackBehaviour.h"
 #include "Game/Grid/BaseTower.h"
 #include "Game/Grid/InputManager.h"
+#include "Game/HeroSystem/BaseHero.h"
 
 #include "engine/Engine.h"
 #include "engine/physics/CircleCollider.h"
@@ -39,6 +40,10 @@ void RangeDisplayer::HandlePointerDown(IInteractable* interactable, engine::Vect
     if (isOverInteractableUI) return;
     if (engine::CircleCollider* range = TowerRange(interactable)) {
         Show(*range);
+        return;
+    }
+    if (auto* hero = dynamic_cast<BaseHero*>(interactable)) {
+        if (engine::CircleCollider* range = hero->RangeCollider()) Show(*range);
         return;
     }
     Hide();
