@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr engine::Vector2 AvatarSize{200, 200};
-
 struct Avatar {
     const char* Kind;
     const char* Sprite;
@@ -31,8 +29,9 @@ std::string AvatarTemplatePath(const std::string& kind) { return "Menu/Avatars/"
 
 void BuildAvatarTemplate(engine::GameObject& root, const std::string& kind) {
     engine::RectTransform& rect = engine::RectTransform::Of(root);
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta(AvatarSize);
+    // The picture fills whatever holder the panel gives it.
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
     auto it =
         std::find_if(std::begin(Avatars), std::end(Avatars), [&](const Avatar& avatar) { return kind == avatar.Kind; });
     if (it == std::end(Avatars)) {

@@ -31,11 +31,11 @@ using engine::Vector2;
 
 constexpr float Margin = 24;
 constexpr float Gap = 16;
-constexpr float PanelHeaderHeight = 176;
-constexpr float RowHeight = 160;
-constexpr Vector2 BuyButtonSize{240, 112};
+constexpr float PanelHeaderHeight = 150;
+constexpr float RowHeight = 124;
+constexpr Vector2 BuyButtonSize{230, 100};
 /// Evolution buttons stay above the 96-unit touch minimum.
-constexpr float EvolutionButtonSize = 112;
+constexpr float EvolutionButtonSize = 100;
 constexpr float EvolutionSlot = EvolutionButtonSize + Gap;
 
 /// Room for the buy button and the margins beside the level bar.
@@ -84,11 +84,11 @@ CustomButtonAnimationStates& AddBuyButton(GameObject& header, UI::TowerUpdateCon
 
 void AddHeader(GameObject& root, UI::TowerUpdateController::Parts& parts, const engine::AnimatorController* press) {
     GameObject& header = TopStrip(root, "Header", 0, PanelHeaderHeight);
-    InsetLabel(header, "Caption", Margin, BarRightInset, 52, 36, "TOWER LEVEL", 26, Palette::SecondaryText);
-    parts.LevelTextInfo = &InsetLabel(header, "LevelText", Margin, BarRightInset, 4, 60, "0/0", 52, Palette::Text);
+    InsetLabel(header, "Caption", Margin, BarRightInset, 48, 36, "TOWER LEVEL", 24, Palette::SecondaryText);
+    parts.LevelTextInfo = &InsetLabel(header, "LevelText", Margin, BarRightInset, 2, 48, "0/0", 44, Palette::Text);
 
-    GameObject& bar = AddElement(header, "LevelBar", {0, 0}, {1, 0}, {-Margin - BarRightInset, 36},
-                                 {(Margin - BarRightInset) / 2, Margin + 18});
+    GameObject& bar = AddElement(header, "LevelBar", {0, 0}, {1, 0}, {-Margin - BarRightInset, 28},
+                                 {(Margin - BarRightInset) / 2, Margin / 2 + 14});
     AddPicture(bar, "ui_loading_bar_back");
     auto& fill = AddPicture(AddStretched(bar, "Fill"), "ui_loading_bar_fill");
     fill.SetFillMethod(engine::FillMethod::Horizontal);

@@ -23,8 +23,9 @@ using namespace SceneWidgets;
 using engine::GameObject;
 using engine::HorizontalAlignment;
 
-constexpr engine::Vector2 RowSize{300, 96};
-constexpr float Margin = 16;
+/// The size a row takes where no layout sizes it; the panel's grid gives each row its cell.
+constexpr engine::Vector2 RowSize{200, 64};
+constexpr float Margin = 10;
 
 /// How a row writes its number.
 enum class StatForm {
@@ -107,13 +108,14 @@ void BuildStatTemplate(GameObject& root, engine::AssetCache& assets, const std::
         engine::Log::ErrorF("There is no stat row for the upgrade '{}'", upgradeName);
         return;
     }
-    const float textWidth = RowSize.x - 2 * Margin;
-    AddLabel(AddElement(root, "Caption", {0.5f, 1}, {0.5f, 1}, {textWidth, 32}, {0, -Margin - 12}), stat->Caption, 18,
+    // The upgrade's name over the line that says which stat it raises and by how much; every
+    // element spans the row, so the texts follow the cell the grid gives it.
+    engine::Text& name = AddLabel(AddElement(root, "Name", {0, 1}, {1, 1}, {-2 * Margin, 26}, {0, -Margin / 2 - 13}),
+                                  "", 17, Palette::Text, HorizontalAlignment::Left);
+    AddLabel(AddElement(root, "Caption", {0, 0}, {1, 0}, {-2 * Margin, 26}, {0, Margin / 2 + 13}), stat->Caption, 13,
              Palette::SecondaryText, HorizontalAlignment::Left);
-    engine::Text& value = AddLabel(AddElement(root, "Value", {0.5f, 1}, {0.5f, 1}, {textWidth, 40}, {0, -Margin - 14}),
-                                   "", 30, Palette::Good, HorizontalAlignment::Right);
-    engine::Text& name = AddLabel(AddElement(root, "Name", {0.5f, 0}, {0.5f, 0}, {textWidth, 32}, {0, Margin + 12}), "",
-                                  22, Palette::Text, HorizontalAlignment::Left);
+    engine::Text& value = AddLabel(AddElement(root, "Value", {0, 0}, {1, 0}, {-2 * Margin, 30}, {0, Margin / 2 + 14}),
+                                   "", 22, Palette::Good, HorizontalAlignment::Right);
     AddStatLabel(root, assets, *stat, *info, name, value);
 }
 

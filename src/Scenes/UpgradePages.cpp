@@ -37,18 +37,31 @@ using engine::GameObject;
 using engine::Vector2;
 
 constexpr float PageMargin = 24;
-constexpr float TabSize = 100;
+constexpr float TabSize = 88;
 constexpr float TabSpacing = 20;
-constexpr float TabRowHeight = 124;
+constexpr float TabRowHeight = 104;
 /// The panel's inner layout, measured from its top edge.
 constexpr float AvatarSize = 150;
 constexpr float StatsTop = 182;
-constexpr float StatsHeight = 110;
-constexpr float ModuleTop = 304;
+constexpr float StatCellHeight = 64;
+constexpr float StatSpacing = 10;
+constexpr float StatsHeight = 2 * StatCellHeight + StatSpacing;
+constexpr float ModuleTop = StatsTop + StatsHeight + 12;
 constexpr float RowHeight = 96;
 constexpr float RowSpacing = 8;
 
-const char* const UpgradeKinds[] = {"Ballista", "Teddy", "Plasma", "Pillowguard", "Starling"};
+/// Each kind's list and the category whose upgrades its rows sell. A tower's rows come from a copy
+/// of its category without the level upgrade: that one is raised by the tower levels bought on the
+/// Towers page, and a row would sell it at its own (nil) cost, without the level's other bonuses.
+struct UpgradeList {
+    const char* Kind;
+    const char* Holder;
+};
+constexpr UpgradeList UpgradeLists[] = {{"Ballista", "BallistaRows"},
+                                        {"Teddy", "TeddyRows"},
+                                        {"Plasma", "PlasmaRows"},
+                                        {"Pillowguard", "Pillowguard"},
+                                        {"Starling", "Starling"}};
 
 /// An element across the panel's width inset by `inset`, `height` tall, its top `top` below the
 /// parent's top edge; `left` more inset on the left.
@@ -117,8 +130,8 @@ UI::UpgradeController& Panel(GameObject& page, const engine::AnimatorController*
 
     GameObject& stats = TopBand(panel, "Stats", StatsTop, StatsHeight, 24);
     auto& grid = stats.AddComponent<engine::GridLayoutGroup>();
-    grid.SetCellSize({200, 50});
-    grid.SetSpacing({12, 10});
+    grid.SetCellSize({200, StatCellHeight});
+    grid.SetSpacing({12, StatSpacing});
     grid.SetColumnCount(3);
     grid.SetChildAlignment(engine::LayoutAlignment::UpperCenter);
     parts.StatsHolder = &stats;
@@ -148,7 +161,7 @@ void BuildUpgradeTab(GameObject& root) {
     back.SetRaycastTarget(true);
     auto& button = root.AddComponent<engine::Button>();
     button.SetTargetGraphic(&back);
-    auto& icon = AddPicture(AddCentered(root, "Icon", {76, 76}), "");
+    auto& icon = AddPicture(AddCentered(root, "Icon", {TabSize - 24, TabSize - 24}), "");
     root.AddComponent<Tab>().SetImage(&icon);
 }
 
@@ -184,15 +197,15 @@ void BuildUpgradeRow(GameObject& root) {
     root.AddComponent<UI::UpgradeElement>().SetParts(parts);
 }
 
-void BuildUpgradeList(GameObject& root, engine::AssetCache& assets, const std::string& kind) {
+void BuildUpgradeList(GameObject& root, engine::AssetCache& assets, const std::string& holderName) {
     engine::RectTransform& rect = engine::RectTransform::Of(root);
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetSizeDelta({0, 0});
     auto& column = root.AddComponent<engine::VerticalLayoutGroup>();
     column.SetSpacing(RowSpacing);
     column.SetChildAlignment(engine::LayoutAlignment::UpperCenter);
-    const auto* holder = assets.Get<PermanentUpgradeCategoryHolder>(kind);
-    if (!holder) engine::Log::ErrorF("The upgrade list of '{}' has no permanent-upgrade category", kind);
+    const auto* holder = assets.Get<PermanentUpgradeCategoryHolder>(holderName);
+    if (!holder) engine::Log::ErrorF("The upgrade list of '{}' has no permanent-upgrade category", holderName);
     root.AddComponent<UI::BasicUpgradesController>().SetReferences(holder, UpgradeRowTemplatePath, &root);
 }
 
@@ -203,9 +216,11 @@ void BuildUpgradePage(GameObject& page, engine::AssetCache& assets, const std::s
     const auto* holder = assets.Get<MenuUpgradesDataHolder>(holderName);
     if (!holder) engine::Log::ErrorF("The upgrade page '{}' has no categories to show", holderName);
     const std::size_t categories = holder ? holder->CategoryDatas().size() : 0;
-    TabController& categoryTabs = TabRow(page, "CategoryTabs", 0, categories);
-    TabController& subcategoryTabs = TabRow(page, "SubcategoryTabs", TabRowHeight, 0);
-    Panel(page, buttonPress);
+    // The menu's header bar lies over the page's top edge.
+    GameObject& body = AddElement(page, "Body", {0, 0}, {1, 1}, {0, -HeaderHeight}, {0, -HeaderHeight / 2});
+    TabController& categoryTabs = TabRow(body, "CategoryTabs", 0, categories);
+    TabController& subcategoryTabs = TabRow(body, "SubcategoryTabs", TabRowHeight, 0);
+    Panel(body, buttonPress);
     page.AddComponent<UI::MainMenuUpgradeController>().SetReferences(&categoryTabs, &subcategoryTabs, holder);
 }
 
@@ -213,9 +228,9 @@ void RegisterUpgradePageTemplates(engine::Engine& engine) {
     engine.Templates().Register(UpgradeTabTemplatePath, BuildUpgradeTab);
     engine.Templates().Register(UpgradeRowTemplatePath, BuildUpgradeRow);
     engine::AssetCache& assets = engine.Assets();
-    for (const char* kind : UpgradeKinds) {
-        const std::string name = kind;
-        engine.Templates().Register(UpgradeListTemplatePrefix + name,
-                                    [&assets, name](GameObject& root) { BuildUpgradeList(root, assets, name); });
+    for (const UpgradeList& list : UpgradeLists) {
+        const std::string holder = list.Holder;
+        engine.Templates().Register(std::string(UpgradeListTemplatePrefix) + list.Kind,
+                                    [&assets, holder](GameObject& root) { BuildUpgradeList(root, assets, holder); });
     }
 }

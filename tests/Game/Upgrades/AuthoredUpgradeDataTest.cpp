@@ -36,6 +36,29 @@ protected:
     engine::LogCapture log;
 };
 
+/// A "<Kind>Rows" holder is the upgrade list's copy of the kind's category.
+std::string CategoryNameOf(const std::string& holderName) {
+    const std::string suffix = "Rows";
+    const bool isRows = holderName.size() > suffix.size() && holderName.ends_with(suffix);
+    return isRows ? holderName.substr(0, holderName.size() - suffix.size()) : holderName;
+}
+
+TEST_F(AuthoredUpgradeDataTest, ATowersRowsAreItsCategoryLessTheLevelTheTowersPageSells) {
+    for (const std::string kind : {"Ballista", "Teddy", "Plasma"}) {
+        auto* category = engine.Assets().Get<PermanentUpgradeCategoryHolder>(kind);
+        auto* rows = engine.Assets().Get<PermanentUpgradeCategoryHolder>(kind + "Rows");
+        ASSERT_NE(category, nullptr);
+        ASSERT_NE(rows, nullptr) << kind;
+        EXPECT_EQ(rows->Tag, category->Tag);
+        EXPECT_EQ(rows->Name, category->Name);
+        EXPECT_EQ(rows->Price, category->Price);
+        std::vector<const UpgradeInfo*> expected;
+        for (auto* upgrade : category->Upgrades)
+            if (upgrade != engine.Assets().Get<UpgradeInfo>(kind + "Level")) expected.push_back(upgrade);
+        EXPECT_EQ(rows->Upgrades, expected) << kind;
+    }
+}
+
 TEST_F(AuthoredUpgradeDataTest, EveryCategoryLoadsWithItsUpgradesAndOneIsFree) {
     auto names = engine.Assets().ListNames<PermanentUpgradeCategoryHolder>();
     for (const char* expected : {"Ballista", "Teddy", "Plasma", "Pillowguard", "Starling"})
@@ -44,7 +67,7 @@ TEST_F(AuthoredUpgradeDataTest, EveryCategoryLoadsWithItsUpgradesAndOneIsFree) {
     for (auto& name : names) {
         auto* holder = engine.Assets().Get<PermanentUpgradeCategoryHolder>(name);
         ASSERT_NE(holder, nullptr) << name;
-        EXPECT_EQ(holder->Tag, engine.Assets().Get<CategoryElementTag>(name));
+        EXPECT_EQ(holder->Tag, engine.Assets().Get<CategoryElementTag>(CategoryNameOf(name)));
         EXPECT_FALSE(holder->Upgrades.empty()) << name;
         anyFree = anyFree || holder->Price == 0;
         for (auto* upgrade : holder->Upgrades) {

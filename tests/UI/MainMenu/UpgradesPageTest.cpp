@@ -295,9 +295,11 @@ TEST_F(UpgradesPageTest, ThePageBuildsItsTabsAndFirstPanelWhenShownAndClearsThem
     auto& menuPage = page.AddComponent<BaseMenuPage>();
     BuildUpgradePage(page, engine.Assets(), "ToyPage", nullptr);
     DI::VantorInjectUtils::InjectRoot(container, page);
-    auto tabsOf = [&](const char* row) { return page.FindChild(row)->GetComponent<TabController>()->Tabs().size(); };
+    auto tabsOf = [&](const char* row) {
+        return page.FindChild("Body")->FindChild(row)->GetComponent<TabController>()->Tabs().size();
+    };
     auto panelTitle = [&] {
-        return page.FindChild("Panel")->FindChild("Title")->GetComponent<engine::Text>()->GetText();
+        return page.FindChild("Body")->FindChild("Panel")->FindChild("Title")->GetComponent<engine::Text>()->GetText();
     };
 
     menuPage.Show(true);
@@ -306,7 +308,7 @@ TEST_F(UpgradesPageTest, ThePageBuildsItsTabsAndFirstPanelWhenShownAndClearsThem
     EXPECT_EQ(panelTitle(), "");
     Run(0.15);
     EXPECT_EQ(panelTitle(), "Toys");
-    auto* panel = page.FindChild("Panel")->GetComponent<UI::UpgradeController>();
+    auto* panel = page.FindChild("Body")->FindChild("Panel")->GetComponent<UI::UpgradeController>();
     ASSERT_NE(panel->CurrentUpgradeModule(), nullptr);
     EXPECT_EQ(panel->CurrentUpgradeModule()->GetComponent<UI::BasicUpgradesController>()->Rows().size(), 1u);
 
