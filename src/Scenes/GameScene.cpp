@@ -26,7 +26,8 @@ void BuildGameScene(engine::Scene& scene, engine::AssetCache& assets) {
     engine::Camera& camera = MatchRoomParts::AddCameraAndContainer(scene);
 
     GameObject& canvas = AddCanvas(scene, "HUD");
-    engine::RectTransform& topBar = MatchRoomParts::BuildTopBar(canvas, assets);
+    GameObject& screen = MatchRoomParts::AddSafeArea(canvas);
+    engine::RectTransform& topBar = MatchRoomParts::BuildTopBar(screen, assets);
     auto& menus = canvas.AddComponent<InGameMenuController>();
 
     MatchRoomParts::Board board = MatchRoomParts::BuildBoard(scene, assets, camera, topBar);
@@ -36,13 +37,13 @@ void BuildGameScene(engine::Scene& scene, engine::AssetCache& assets) {
     grid.AddComponent<OrderedGridSetup>().SetActions({&waves});
     AddBuildMenu(scene, assets);
     AddPathDisplay(scene);
-    AddMatchHud(canvas, topBar, *board.TheGate);
+    AddMatchHud(screen, topBar, *board.TheGate);
 
     MatchRoomParts::Match match = MatchRoomParts::AddMatch(scene, assets, camera, board, menus, waves);
     auto& skin = match.Object->AddComponent<GameSkinController>();
     skin.SetGameSkins(assets.Get<GameSkinData>("Default"));
     skin.SetRenderers(board.Background, board.Rug);
     auto& finished = MatchRoomParts::AddMatchAnalytics(*match.Object, SceneType::Game);
-    AddMatchPages(canvas, topBar.GetGameObject(), assets, finished);
+    AddMatchPages(screen, topBar.GetGameObject(), assets, finished);
     AddHeroSelection(scene, assets);
 }

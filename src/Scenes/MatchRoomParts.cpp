@@ -27,6 +27,7 @@
 #include "UI/MainMenu/BaseMenuController.h"
 #include "UI/SceneNavigatorCustomButtonUI.h"
 
+#include "SafeArea.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
@@ -104,6 +105,12 @@ engine::Camera& AddCameraAndContainer(engine::Scene& scene) {
     engine::Camera& camera = *SceneWidgets::AddCamera(scene).GetComponent<engine::Camera>();
     scene.CreateRoot("SceneContainer").AddComponent<DI::SceneContainer>();
     return camera;
+}
+
+GameObject& AddSafeArea(GameObject& canvas) {
+    GameObject& screen = SceneWidgets::AddStretched(canvas, "SafeArea");
+    screen.AddComponent<SafeArea>();
+    return screen;
 }
 
 engine::RectTransform& BuildTopBar(GameObject& canvas, engine::AssetCache& assets) {

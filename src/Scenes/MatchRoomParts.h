@@ -44,6 +44,10 @@ struct Match {
 /// The camera and the scene container that injects the room; returns the camera.
 engine::Camera& AddCameraAndContainer(engine::Scene& scene);
 
+/// A child of the match's canvas kept inside the screen's safe area: the HUD, the top bar and the
+/// pages go under it, so no button sits under a notch.
+engine::GameObject& AddSafeArea(engine::GameObject& canvas);
+
 /// The top bar the board stays below, with the way back to the main menu. It is HUD: a press on
 /// it is a press on the interface, not on the board.
 engine::RectTransform& BuildTopBar(engine::GameObject& canvas, engine::AssetCache& assets);

@@ -108,9 +108,10 @@ void BuildVisitingScene(engine::Scene& scene, engine::AssetCache& assets) {
     engine::Camera& camera = MatchRoomParts::AddCameraAndContainer(scene);
 
     GameObject& canvas = AddCanvas(scene, "HUD");
-    engine::RectTransform& boardTopLine = AddBoardTopLine(canvas);
-    UIDisplayVisitingTime& countdownLabel = AddCountdownLabel(canvas);
-    engine::RectTransform& topBar = MatchRoomParts::BuildTopBar(canvas, assets);
+    GameObject& screen = MatchRoomParts::AddSafeArea(canvas);
+    engine::RectTransform& boardTopLine = AddBoardTopLine(screen);
+    UIDisplayVisitingTime& countdownLabel = AddCountdownLabel(screen);
+    engine::RectTransform& topBar = MatchRoomParts::BuildTopBar(screen, assets);
     auto& menus = canvas.AddComponent<InGameMenuController>();
 
     MatchRoomParts::Board board = MatchRoomParts::BuildBoard(scene, assets, camera, boardTopLine);
@@ -122,7 +123,7 @@ void BuildVisitingScene(engine::Scene& scene, engine::AssetCache& assets) {
     grid.AddComponent<OrderedGridSetup>().SetActions({&populator, &waves});
     AddBuildMenu(scene, assets);
     AddPathDisplay(scene);
-    AddMatchHud(canvas, topBar, *board.TheGate);
+    AddMatchHud(screen, topBar, *board.TheGate);
 
     // The visited nights are the first chapter's, so the room keeps the first chapter's pictures
     // rather than dressing itself in the player's own chapter.
@@ -130,5 +131,5 @@ void BuildVisitingScene(engine::Scene& scene, engine::AssetCache& assets) {
     auto& visit = match.Object->AddComponent<VisitInteractionController>();
     countdownLabel.SetVisitingController(&visit);
     auto& finished = MatchRoomParts::AddMatchAnalytics(*match.Object, SceneType::Visiting);
-    AddMatchPages(canvas, topBar.GetGameObject(), assets, finished, VisitPages(visit));
+    AddMatchPages(screen, topBar.GetGameObject(), assets, finished, VisitPages(visit));
 }
