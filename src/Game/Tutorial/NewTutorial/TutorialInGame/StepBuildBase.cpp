@@ -7,9 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 
-void StepBuildBase::StartTutorialStep() {
-    StartOnCell();
-}
+void StepBuildBase::StartTutorialStep() { StartOnCell(); }
 
 void StepBuildBase::SpotlightTapped() {
     engine::Log::Info("TEST");

@@ -7,9 +7,7 @@
 
 #include "engine/scene/GameObject.h"
 
-void StepBuildTower::StartTutorialStep() {
-    StartOnCell();
-}
+void StepBuildTower::StartTutorialStep() { StartOnCell(); }
 
 void StepBuildTower::SpotlightTapped() {
     Cell* cell = _currentCell.Get();

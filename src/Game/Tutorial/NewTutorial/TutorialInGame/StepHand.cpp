@@ -3,7 +3,9 @@
 #include "Game/Tutorial/NewTutorial/TutorialSceneLookup.h"
 #include "UI/HandController.h"
 
-void StepHand::LookUpReferences() { _handController = FindTutorialSceneObject<HandController>(*this, "HandController"); }
+void StepHand::LookUpReferences() {
+    _handController = FindTutorialSceneObject<HandController>(*this, "HandController");
+}
 
 void StepHand::StartTutorialStep() {
     if (HandController* hand = _handController.Get()) {
