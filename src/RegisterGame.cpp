@@ -66,6 +66,14 @@
 #include "Game/MainGameInteractionManager.h"
 #include "Game/PathDisplay.h"
 #include "Game/PlayingStateMachine.h"
+#include "Game/Tutorial/NewTutorial/TutorialInGame/StepBubbleOnBoard.h"
+#include "Game/Tutorial/NewTutorial/TutorialInGame/StepBuildBase.h"
+#include "Game/Tutorial/NewTutorial/TutorialInGame/StepBuildTower.h"
+#include "Game/Tutorial/NewTutorial/TutorialInGame/StepEvolveTurret.h"
+#include "Game/Tutorial/NewTutorial/TutorialInGame/StepGameStateChange.h"
+#include "Game/Tutorial/NewTutorial/TutorialInGame/StepPath.h"
+#include "Game/Tutorial/NewTutorial/TutorialInGame/StepPlayStateChange.h"
+#include "Game/Tutorial/NewTutorial/TutorialInGame/StepPortal.h"
 #include "Game/Tutorial/TutorialBuildFoundation.h"
 #include "Game/Tutorial/TutorialGate.h"
 #include "Game/Tutorial/TutorialShowEnemies.h"
@@ -215,6 +223,23 @@ void RegisterFirstLevelTutorial() {
         "Initialize", &TutorialBuildFoundation::Initialize);
 }
 
+/// The step-list tutorial's steps that act on the battle.
+void RegisterBattleTutorialStepInjectables() {
+    using DI::InjectableClass;
+    InjectableClass::Register<StepBubbleOnBoard, engine::Component>().Method("Initialize",
+                                                                             &StepBubbleOnBoard::Initialize);
+    // The build, tower and evolve steps inherit the board step's method.
+    InjectableClass::Register<StepBuildBase, engine::Component>();
+    InjectableClass::Register<StepBuildTower, engine::Component>();
+    InjectableClass::Register<StepEvolveTurret, engine::Component>();
+    InjectableClass::Register<StepGameStateChange, engine::Component>().Method("Initialize",
+                                                                               &StepGameStateChange::Initialize);
+    InjectableClass::Register<StepPlayStateChange, engine::Component>().Method("Initialize",
+                                                                               &StepPlayStateChange::Initialize);
+    InjectableClass::Register<StepPath, engine::Component>().Method("Initialize", &StepPath::Initialize);
+    InjectableClass::Register<StepPortal, engine::Component>().Method("Initialize", &StepPortal::Initialize);
+}
+
 void RegisterInjectables() {
     using DI::InjectableClass;
     InjectableClass::Register<Upgrades, engine::Component>().Method("Initialize", &Upgrades::Initialize);
@@ -248,6 +273,7 @@ void RegisterInjectables() {
     RegisterPathDisplayInjectables();
     RegisterUpgradeStatInjectables();
     RegisterFirstLevelTutorial();
+    RegisterBattleTutorialStepInjectables();
 }
 
 /// The build menu: its injected parts and its button template.

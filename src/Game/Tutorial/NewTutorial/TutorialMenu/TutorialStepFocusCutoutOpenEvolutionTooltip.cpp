@@ -4,6 +4,8 @@
 
 namespace Tutorial {
 
-void TutorialStepFocusCutoutOpenEvolutionTooltip::ActOnPanel(UI::TowerUpdateController& panel) { panel.OpenTutorialTooltip(); }
+void TutorialStepFocusCutoutOpenEvolutionTooltip::ActOnPanel(UI::TowerUpdateController& panel) {
+    panel.OpenTutorialTooltip();
+}
 
 } // namespace Tutorial

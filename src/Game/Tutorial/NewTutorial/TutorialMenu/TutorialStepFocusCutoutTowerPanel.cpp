@@ -16,8 +16,8 @@ void TutorialStepFocusCutoutTowerPanel::StartTutorialStep() {
 void TutorialStepFocusCutoutTowerPanel::FindPanel() {
     engine::Scene* scene = GetScene();
     auto* panel = scene ? scene->FindObjectOfType<UI::TowerUpdateController>() : nullptr;
-    _towerUpdateController = panel ? panel->GetWeakAs<UI::TowerUpdateController>()
-                                   : engine::Weak<UI::TowerUpdateController>{};
+    _towerUpdateController =
+        panel ? panel->GetWeakAs<UI::TowerUpdateController>() : engine::Weak<UI::TowerUpdateController>{};
 }
 
 void TutorialStepFocusCutoutTowerPanel::OnClickAction() {
