@@ -81,6 +81,7 @@
 #include "Scenes/BedroomRoomScene.h"
 #include "Scenes/BoardTemplates.h"
 #include "Scenes/BuildMenuTemplates.h"
+#include "Scenes/DamageDisplayParts.h"
 #include "Scenes/EnemyTemplates.h"
 #include "Scenes/EvolutionTemplates.h"
 #include "Scenes/GameScene.h"
@@ -95,6 +96,9 @@
 #include "UI/Game/BuildMenu.h"
 #include "UI/Game/BuildMenuUIController.h"
 #include "UI/GameProgressionIndicator.h"
+#include "UI/InGame/DamageUI/GraphicEffectFade.h"
+#include "UI/InGame/DamageUI/GraphicEffectMove.h"
+#include "UI/InGame/DamageUI/VisualScreenGraphicElementsHolder.h"
 #include "UI/InGame/UiDisplayDreamDust.h"
 #include "UI/InGame/UiDisplayHealthCounter.h"
 #include "UI/InGame/UiDisplayWaveCount.h"
@@ -298,6 +302,16 @@ void RegisterMenuStatus(engine::AssetCache& assets) {
     assets.RegisterType<PrivacyPolicySettings>("PrivacyPolicySettings");
 }
 
+/// The battle's feedback: the damage numbers' models, effects and template. The health bars, the
+/// damage display and the height sort need no services.
+void RegisterBattleFeedback(engine::Engine& engine) {
+    engine::AssetCache& assets = engine.Assets();
+    assets.RegisterType<UI::VisualScreenGraphicElementsHolder>("VisualScreenGraphicElementsHolder");
+    assets.RegisterType<UI::GraphicEffectFade>("GraphicEffectFade");
+    assets.RegisterType<UI::GraphicEffectMove>("GraphicEffectMove");
+    RegisterDamageNumberTemplate(engine);
+}
+
 void RegisterAssetTypes(engine::AssetCache& assets) {
     assets.RegisterType<UpgradeTag>("UpgradeTag");
     assets.RegisterType<CategoryElementTag>("CategoryElementTag");
@@ -358,6 +372,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterMatchPages(engine);
     RegisterMatchHud(engine);
     RegisterMenuStatus(engine.Assets());
+    RegisterBattleFeedback(engine);
     // The injectable set is taken once every registration above is in.
     engine.OnCodeLoaded.Add([](engine::Engine&) { DI::VantorInjectUtils::Scan(); });
     engine.OnBeforeFirstScene.Add([](engine::Engine& e) { AppInstaller::AutoInitialize(e); });

@@ -27,6 +27,7 @@
 #include "Room.h"
 #include "Scenes/BoardTemplates.h"
 #include "Scenes/BuildMenuTemplates.h"
+#include "Scenes/DamageDisplayParts.h"
 #include "Scenes/EnemyTemplates.h"
 #include "Scenes/MatchHud.h"
 #include "Scenes/MatchPages.h"
@@ -166,6 +167,7 @@ void BuildGameScene(engine::Scene& scene, engine::AssetCache& assets) {
     Board board = BuildBoard(scene, assets, camera, topBar);
     AddBuildMenu(scene, assets);
     AddPathDisplay(scene);
+    AddDamageDisplay(scene, assets);
     AddMatchHud(canvas, topBar, *board.TheGate);
 
     GameObject& match = scene.CreateRoot("Match");
