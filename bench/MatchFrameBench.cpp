@@ -194,7 +194,8 @@ void BuildStressMatch(BootedMatch& match, int& towers, int& enemies) {
 /// One frame of a stress match. The reported time is the simulation: every frame phase but the
 /// drawing (goal: at most 0.5 ms); "draw_ms" beside it is the drawing of that same frame into the
 /// software frame. Every enemy carries its health bar and shows its hits as damage numbers
-/// ("health_bars", "damage_displays"); "numbers" is how many numbers the pool made.
+/// ("health_bars", "damage_displays"); "numbers" is how many numbers the pool made, "hits" the hits
+/// a frame.
 void MatchFrameOnAStressBoard(benchmark::State& state) {
     BootedMatch match;
     int towers = 0;
@@ -207,6 +208,9 @@ void MatchFrameOnAStressBoard(benchmark::State& state) {
     std::int64_t shots = 0;
     for (auto* attacker : match.Engine().Scenes().ActiveScene()->FindObjectsOfType<BaseEnemyAttackBehaviour>())
         attacker->OnAttack.Subscribe(*attacker, [&shots](const std::vector<Enemy*>&) { ++shots; });
+    std::int64_t hits = 0;
+    for (auto* enemy : match.Engine().Scenes().ActiveScene()->FindObjectsOfType<Enemy>())
+        enemy->OnDamageTaken.Subscribe(*enemy, [&hits](float) { ++hits; });
     double drawSeconds = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -222,6 +226,7 @@ void MatchFrameOnAStressBoard(benchmark::State& state) {
     state.counters["walking"] =
         static_cast<double>(match.Engine().Scenes().ActiveScene()->FindObjectsOfType<Enemy>().size());
     state.counters["shots"] = benchmark::Counter(static_cast<double>(shots), benchmark::Counter::kAvgIterations);
+    state.counters["hits"] = benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
     engine::Scene& scene = *match.Engine().Scenes().ActiveScene();
     state.counters["health_bars"] = static_cast<double>(scene.FindObjectsOfType<EnemyHealthBar>().size());
     state.counters["damage_displays"] = static_cast<double>(scene.FindObjectsOfType<DisplayDamage>().size());

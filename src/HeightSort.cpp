@@ -19,7 +19,10 @@ engine::Renderer* HeightSort::Rend() {
     return _rend.Get();
 }
 
-void HeightSort::OnStart() { Sort(); }
+void HeightSort::OnStart() {
+    _group = GetGameObject().GetComponent<engine::SortingGroup>();
+    Sort();
+}
 
 void HeightSort::Update() {
     if (_constantUpdate) Sort();
@@ -27,6 +30,11 @@ void HeightSort::Update() {
 
 void HeightSort::Sort() {
     const int order = OrderAt(GetGameObject().GetTransform().Position().y);
-    if (auto* group = GetGameObject().GetComponent<engine::SortingGroup>()) group->SetSortingOrder(order);
+    // Most frames a walker stays within the same tenth of a unit.
+    if (_sorted && order == _order) return;
+    if (_group) _group->SetSortingOrder(order);
     else if (engine::Renderer* renderer = Rend()) renderer->SetSortingOrder(order);
+    else return;
+    _sorted = true;
+    _order = order;
 }

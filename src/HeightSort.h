@@ -5,7 +5,8 @@
 
 namespace engine {
 class Renderer;
-}
+class SortingGroup;
+} // namespace engine
 
 /// Draw order from the height on screen: lower objects cover higher ones. The order is
 /// `_orderAdd` + |20 − (y + `_offsetPivot`)| × 10 rounded half to even, with y the object's world
@@ -39,4 +40,8 @@ private:
     float _offsetPivot = 0;
     int _orderAdd = 0;
     engine::Weak<engine::Renderer> _rend;
+    /// The object's own sorting group, looked up at the start: a unit keeps its group.
+    engine::SortingGroup* _group = nullptr;
+    bool _sorted = false;
+    int _order = 0;
 };

@@ -3,6 +3,9 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Weak.h"
+#include "engine/tween/Tween.h"
+
+#include <deque>
 
 namespace engine {
 class SpriteRenderer;
@@ -34,10 +37,14 @@ protected:
 
 private:
     void HandleDamageTaken(float damage);
+    /// Each hit's fade-out, one second after it, in turn.
+    void ScheduleHide();
+    void HideAfterCooldown();
     void HandleDied(Enemy& enemy);
     void Show(float seconds);
     void Hide(float seconds);
-    void ColorTo(engine::SpriteRenderer& renderer, engine::Color color, float seconds);
+    /// Both renderers' colours to these over `seconds` (at once for 0), after stopping their fade.
+    void ColorsTo(engine::Color barColor, engine::Color backgroundColor, float seconds);
     void StopColorAnimations();
     /// Stops the colour animations and the bar's scaling.
     void StopAnimations();
@@ -49,4 +56,12 @@ private:
     engine::Color _healtBarColor;
     engine::Color _healtBackgroundColor;
     float _startScale = 1;
+    // Only the bar animates its renderers and its transform, so its own handles are all there is
+    // to stop (a search of every running tween per hit costs too much in a crowded wave).
+    engine::Tween _colorTween;
+    engine::Tween _scaleTween;
+    /// Game times of the fade-outs still due, earliest first; only the earliest is a pending timed
+    /// call, so a bar hit ten times a second does not crowd the scheduler that the enemy's own
+    /// flash searches on every hit.
+    std::deque<double> _hidesDue;
 };

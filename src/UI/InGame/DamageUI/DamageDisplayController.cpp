@@ -105,7 +105,7 @@ void DamageDisplayController::RecycleOldest(GraphicType type) {
     if (oldest == _inUseElements.end()) return;
     SceneGraphicElement& element = *oldest->Get();
     _inUseElements.erase(oldest);
-    element.Stop();
+    element.StopForReplay();
 }
 
 void DamageDisplayController::HandleElementEnded(SceneGraphicElement& element) {

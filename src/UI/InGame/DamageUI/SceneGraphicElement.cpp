@@ -19,12 +19,14 @@ void SceneGraphicElement::Play(engine::Vector2 position) {
 
 void SceneGraphicElement::DoEffects() {
     engine::Weak<SceneGraphicElement> self = GetWeakAs<SceneGraphicElement>();
+    _playing.clear();
     for (GraphicEffect* effect : _effects) {
         if (!effect) continue;
         engine::Tween tween = effect->ExecuteEffect(GetGameObject().GetTransform());
         // An effect that could not start (it logged why) would never complete.
         if (!tween.IsActive()) continue;
         ++effectsStarted;
+        _playing.push_back(tween);
         tween.OnComplete([self] {
             if (SceneGraphicElement* element = self.Get()) element->OnEffectCompleted();
         });
@@ -45,6 +47,12 @@ void SceneGraphicElement::Stop() {
     effectsStarted = 0;
     effectsFinished = 0;
     OnEnd.Invoke(*this);
+}
+
+void SceneGraphicElement::StopForReplay() {
+    for (engine::Tween& tween : _playing) tween.Kill();
+    _playing.clear();
+    Stop();
 }
 
 void SceneGraphicElement::ForceStop() {

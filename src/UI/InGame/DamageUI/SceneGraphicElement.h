@@ -3,6 +3,7 @@
 #include "engine/events/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
     /// Counters back to 0, then OnEnd. Tweens already running carry on, and their completions
     /// count for the element's next play.
     void Stop();
+    /// Ends, without completing, the tweens this element's latest play started (only its own: the
+    /// effect assets are shared), then as Stop. The pool recycles elements this way, so a number
+    /// restarted many times a second does not pile up tweens that fight over it.
+    void StopForReplay();
     /// Kills each effect's latest tween, then as Stop.
     void ForceStop();
 
@@ -42,6 +47,7 @@ private:
     void OnEffectCompleted();
 
     std::vector<GraphicEffect*> _effects;
+    std::vector<engine::Tween> _playing;
     int effectsStarted = 0;
     int effectsFinished = 0;
     int _id = 0;

@@ -81,6 +81,19 @@ TEST_F(DamageDisplayControllerTest, ANumberEndsAfterItsLongestEffectAndAnEmptyTe
     EXPECT_EQ(TextOf(number), "12.5");
 }
 
+TEST_F(DamageDisplayControllerTest, ARestartedNumberPlaysItsNewEffectsToTheirEndAlone) {
+    LoadWith(1);
+    Request("1");
+    Wait(0.3);
+    Request("2"); // restarts Number1: the first play's tweens end there
+    Wait(0.8);    // the first play's fade would have ended by now
+    EXPECT_EQ(Playing(), (NameList{"Number1"}));
+    EXPECT_GT(controller->InUseElements().front()->GetGameObject().GetComponent<engine::Text>()->GetColor().a, 0);
+    Wait(0.3);
+    EXPECT_EQ(Playing(), (NameList{}));
+    EXPECT_EQ(Free(), (NameList{"Number1"}));
+}
+
 TEST_F(DamageDisplayControllerTest, ATypeWithoutAModelIsAnErrorAndShowsNothing) {
     LoadWith(10);
     controller->RequestGraphicElement(engine::Vector2{}, UI::GraphicType::DAMAGE_CRIT, "99");
