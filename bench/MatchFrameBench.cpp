@@ -7,7 +7,9 @@
 #include "Game/Grid/BuildFoundationInteractableAction.h"
 #include "Game/Grid/BuildTowerInteractableAction.h"
 #include "Game/Grid/Cell.h"
+#include "Game/Grid/DisplayDamage.h"
 #include "Game/Grid/Enemy.h"
+#include "Game/Grid/EnemyHealthBar.h"
 #include "Game/Grid/EnemyPortal.h"
 #include "Game/Grid/Foundation.h"
 #include "Game/Grid/GridController.h"
@@ -16,6 +18,7 @@
 #include "Game/PlayingStateMachine.h"
 #include "GameBoot.h"
 #include "Scenes/EnemyTemplates.h"
+#include "UI/InGame/DamageUI/DamageDisplayController.h"
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -190,7 +193,9 @@ void BuildStressMatch(BootedMatch& match, int& towers, int& enemies) {
 
 /// One frame of a stress match. The reported time is the simulation: every frame phase but the
 /// drawing (goal: at most 0.5 ms); "draw_ms" beside it is the drawing of that same frame into the
-/// software frame.
+/// software frame. Every enemy carries its health bar and shows its hits as damage numbers
+/// ("health_bars", "damage_displays"); "numbers" is how many numbers the pool made, "hits" the hits
+/// a frame.
 void MatchFrameOnAStressBoard(benchmark::State& state) {
     BootedMatch match;
     int towers = 0;
@@ -203,6 +208,9 @@ void MatchFrameOnAStressBoard(benchmark::State& state) {
     std::int64_t shots = 0;
     for (auto* attacker : match.Engine().Scenes().ActiveScene()->FindObjectsOfType<BaseEnemyAttackBehaviour>())
         attacker->OnAttack.Subscribe(*attacker, [&shots](const std::vector<Enemy*>&) { ++shots; });
+    std::int64_t hits = 0;
+    for (auto* enemy : match.Engine().Scenes().ActiveScene()->FindObjectsOfType<Enemy>())
+        enemy->OnDamageTaken.Subscribe(*enemy, [&hits](float) { ++hits; });
     double drawSeconds = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -218,6 +226,12 @@ void MatchFrameOnAStressBoard(benchmark::State& state) {
     state.counters["walking"] =
         static_cast<double>(match.Engine().Scenes().ActiveScene()->FindObjectsOfType<Enemy>().size());
     state.counters["shots"] = benchmark::Counter(static_cast<double>(shots), benchmark::Counter::kAvgIterations);
+    state.counters["hits"] = benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
+    engine::Scene& scene = *match.Engine().Scenes().ActiveScene();
+    state.counters["health_bars"] = static_cast<double>(scene.FindObjectsOfType<EnemyHealthBar>().size());
+    state.counters["damage_displays"] = static_cast<double>(scene.FindObjectsOfType<DisplayDamage>().size());
+    if (auto* numbers = match.Find<UI::DamageDisplayController>())
+        state.counters["numbers"] = numbers->SpawnedCount(UI::GraphicType::DAMAGE_DEFAULT);
 }
 
 /// The scripted player's build between waves: the first cell nearest the gate that takes a

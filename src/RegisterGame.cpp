@@ -100,6 +100,7 @@
 #include "Scenes/BedroomRoomScene.h"
 #include "Scenes/BoardTemplates.h"
 #include "Scenes/BuildMenuTemplates.h"
+#include "Scenes/DamageDisplayParts.h"
 #include "Scenes/EnemyTemplates.h"
 #include "Scenes/EvolutionTemplates.h"
 #include "Scenes/GameScene.h"
@@ -121,6 +122,9 @@
 #include "UI/Game/BuildMenu.h"
 #include "UI/Game/BuildMenuUIController.h"
 #include "UI/GameProgressionIndicator.h"
+#include "UI/InGame/DamageUI/GraphicEffectFade.h"
+#include "UI/InGame/DamageUI/GraphicEffectMove.h"
+#include "UI/InGame/DamageUI/VisualScreenGraphicElementsHolder.h"
 #include "UI/InGame/HeroSelectionMenu.h"
 #include "UI/InGame/UiDisplayDreamDust.h"
 #include "UI/InGame/UiDisplayHealthCounter.h"
@@ -399,6 +403,16 @@ void RegisterHeroes(engine::Engine& engine) {
     });
 }
 
+/// The battle's feedback: the damage numbers' models, effects and template. The health bars, the
+/// damage display and the height sort need no services.
+void RegisterBattleFeedback(engine::Engine& engine) {
+    engine::AssetCache& assets = engine.Assets();
+    assets.RegisterType<UI::VisualScreenGraphicElementsHolder>("VisualScreenGraphicElementsHolder");
+    assets.RegisterType<UI::GraphicEffectFade>("GraphicEffectFade");
+    assets.RegisterType<UI::GraphicEffectMove>("GraphicEffectMove");
+    RegisterDamageNumberTemplate(engine);
+}
+
 void RegisterAssetTypes(engine::AssetCache& assets) {
     assets.RegisterType<UpgradeTag>("UpgradeTag");
     assets.RegisterType<CategoryElementTag>("CategoryElementTag");
@@ -474,6 +488,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterMenuModules(engine);
     RegisterUpgradePages(engine);
     RegisterHeroes(engine);
+    RegisterBattleFeedback(engine);
     // The injectable set is taken once every registration above is in.
     engine.OnCodeLoaded.Add([](engine::Engine&) { DI::VantorInjectUtils::Scan(); });
     engine.OnBeforeFirstScene.Add([](engine::Engine& e) { AppInstaller::AutoInitialize(e); });

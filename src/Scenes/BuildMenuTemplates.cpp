@@ -2,6 +2,7 @@
 
 #include "Data/GridSettings.h"
 #include "Game/GameLayers.h"
+#include "Game/SortingLayers.h"
 #include "Scenes/SceneWidgets.h"
 #include "UI/Game/BuildMenu.h"
 #include "UI/Game/BuildMenuElement.h"
@@ -95,6 +96,7 @@ GameObject& AddBuildMenu(engine::Scene& scene, engine::AssetCache& assets) {
     auto& canvas = root.AddComponent<engine::Canvas>();
     canvas.SetRenderMode(engine::CanvasRenderMode::WorldSpace);
     canvas.SetSortingOrder(MenuSortingOrder);
+    canvas.SetSortingLayer(SortingLayers::Menus);
     const float worldPerUnit = CellSize(assets) / UnitsPerCell;
     root.GetTransform().SetLocalScale({worldPerUnit, worldPerUnit});
 

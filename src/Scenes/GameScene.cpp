@@ -6,6 +6,7 @@
 #include "Game/Grid/OrderedGridSetup.h"
 #include "Game/Grid/WaveController.h"
 #include "Scenes/BuildMenuTemplates.h"
+#include "Scenes/DamageDisplayParts.h"
 #include "Scenes/HeroParts.h"
 #include "Scenes/MatchHud.h"
 #include "Scenes/MatchPages.h"
@@ -37,6 +38,7 @@ void BuildGameScene(engine::Scene& scene, engine::AssetCache& assets) {
     grid.AddComponent<OrderedGridSetup>().SetActions({&waves});
     AddBuildMenu(scene, assets);
     AddPathDisplay(scene);
+    AddDamageDisplay(scene, assets);
     AddMatchHud(screen, topBar, *board.TheGate);
 
     MatchRoomParts::Match match = MatchRoomParts::AddMatch(scene, assets, camera, board, menus, waves);

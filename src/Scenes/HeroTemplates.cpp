@@ -1,4 +1,5 @@
 #include "Scenes/HeroTemplates.h"
+#include "Scenes/HeightSortParts.h"
 
 #include "Game/GameLayers.h"
 #include "Game/Grid/BaseEnemyAttackBehaviour.h"
@@ -105,6 +106,7 @@ void BuildHeroTemplate(engine::GameObject& root, engine::AssetCache& assets, con
     hero.SetSkeletonAnimation(animation);
     hero.SetHeroSelectedIndicator(mark);
     hero.SetDontMove(false);
+    AddHeightSort(root);
 }
 
 void RegisterHeroTemplates(engine::Engine& engine) {

@@ -2,6 +2,7 @@
 
 #include "Game/Grid/TeddyLauncherExplosion.h"
 #include "Game/ProjectileLookAt.h"
+#include "Game/SortingLayers.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -28,6 +29,7 @@ void BuildProjectile(engine::GameObject& root, const ProjectileKind& kind) {
     sprite.SetSprite(kind.Sprite);
     sprite.SetSize(kind.Size);
     sprite.SetSortingOrder(ProjectileSortingOrder);
+    sprite.SetSortingLayer(SortingLayers::Effects);
     root.AddComponent<ProjectileLookAt>();
 }
 
@@ -37,6 +39,7 @@ void BuildTeddyBlast(engine::GameObject& root, engine::Engine& engine) {
     sprite.SetSprite("blast_teddy");
     sprite.SetSize({1.2f, 1.2f});
     sprite.SetSortingOrder(BlastSortingOrder);
+    sprite.SetSortingLayer(SortingLayers::Effects);
     auto& sound = root.AddComponent<engine::AudioSource>();
     // A run without audio has no clip; the blast then ends right after it goes off.
     if (engine::AudioSystem* audio = engine.Audio()) sound.SetClip(audio->LoadClip("teddy_blast"));

@@ -7,6 +7,7 @@
 #include "Game/Grid/EvolveTower.h"
 #include "Game/Grid/TowerAnimation.h"
 #include "Scenes/AttackerParts.h"
+#include "Scenes/HeightSortParts.h"
 
 #include "engine/Engine.h"
 #include "engine/animation/AnimationSet.h"
@@ -91,6 +92,7 @@ void BuildTowerTemplate(engine::GameObject& root, engine::AssetCache& assets, co
     engine::ClipPlayer& animation = AddDrawnTower(attacker, assets, kind->Name);
     kind->AddAttacker(attacker, assets);
     attacker.AddComponent<TowerAnimation>().SetAnimation(&animation);
+    AddHeightSort(root, 0, false);
 }
 
 void RegisterTowerTemplates(engine::Engine& engine) {

@@ -11,6 +11,7 @@
 #include "Game/VisitingSystem/VisitInteractionController.h"
 #include "Scenes/BoardTemplates.h"
 #include "Scenes/BuildMenuTemplates.h"
+#include "Scenes/DamageDisplayParts.h"
 #include "Scenes/MatchHud.h"
 #include "Scenes/MatchPages.h"
 #include "Scenes/MatchRoomParts.h"
@@ -123,6 +124,7 @@ void BuildVisitingScene(engine::Scene& scene, engine::AssetCache& assets) {
     grid.AddComponent<OrderedGridSetup>().SetActions({&populator, &waves});
     AddBuildMenu(scene, assets);
     AddPathDisplay(scene);
+    AddDamageDisplay(scene, assets);
     AddMatchHud(screen, topBar, *board.TheGate);
 
     // The visited nights are the first chapter's, so the room keeps the first chapter's pictures

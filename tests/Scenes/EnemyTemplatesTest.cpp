@@ -1,15 +1,20 @@
 #include "Scenes/EnemyTemplates.h"
 #include "Game/GameLayers.h"
+#include "Game/Grid/DisplayDamage.h"
 #include "Game/Grid/Enemy.h"
+#include "Game/Grid/EnemyHealthBar.h"
 #include "Game/Grid/EnemyPortal.h"
 #include "Game/Grid/EnemyStats.h"
 #include "Game/Grid/EnemyTag.h"
+#include "Game/SortingLayers.h"
+#include "HeightSort.h"
 #include "RegisterGame.h"
 #include "engine/Engine.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/log/LogCapture.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/MaterialProperties.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -75,6 +80,19 @@ TEST_F(EnemyTemplatesTest, EveryKindCarriesItsStatsTagBodyAndWalk) {
     EXPECT_GT(stat("Brute").GateDamage, stat("Walker").GateDamage);
     EXPECT_LT(stat("Brute").MoveSpeed, stat("Walker").MoveSpeed);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(EnemyTemplatesTest, EveryKindShowsItsHealthAndHitsAndSortsByHeightAmongTheUnits) {
+    for (const char* path : {WalkerTemplatePath, RunnerTemplatePath, BruteTemplatePath, FlyerTemplatePath}) {
+        SCOPED_TRACE(path);
+        engine::GameObject& root = Make(path);
+        EXPECT_NE(root.GetComponentInChildren<EnemyHealthBar>(), nullptr);
+        EXPECT_NE(root.GetComponent<DisplayDamage>(), nullptr);
+        EXPECT_NE(root.GetComponent<HeightSort>(), nullptr);
+        auto* unit = root.GetComponent<engine::SortingGroup>();
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->SortingLayer(), SortingLayers::Units);
+    }
 }
 
 TEST_F(EnemyTemplatesTest, TheWalkPlaysAtTheEnemysSpeed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Grid/EnemyType.h"
+#include "UI/InGame/DamageUI/IDisplayDamage.h"
 
 #include "engine/events/Event.h"
 #include "engine/events/MulticastDelegate.h"
@@ -8,6 +9,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Weak.h"
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -25,7 +28,7 @@ class WaveController;
 
 /// One walking foe of a wave: walks its path every physics step, takes damage, pays its dust
 /// when killed, and dies by damage or by touching the gate, which it hurts once.
-class Enemy : public engine::Component {
+class Enemy : public engine::Component, public IDisplayDamage {
 public:
     /// Template values, set by the enemy's template builder from its asset.
     struct Stats {
@@ -74,7 +77,11 @@ public:
     const EnemyTag* GetEnemyTag() const { return _enemyTag; }
     /// The first clip player on the enemy's object or below it.
     engine::ClipPlayer* SkeletonAnimation();
-    engine::Transform& GetTransform();
+
+    std::uint64_t AddOnDamageTaken(DamageListener listener) override { return OnDamageTaken.Add(std::move(listener)); }
+    void RemoveOnDamageTaken(std::uint64_t id) override { OnDamageTaken.Remove(id); }
+    /// Its own transform, at z 0 of the board's plane.
+    engine::Transform& GetTransform() override;
 
 protected:
     void OnCreate() override;
