@@ -1,11 +1,11 @@
 #include "Scenes/HeroTemplates.h"
-#include "Scenes/HeightSortParts.h"
 
 #include "Game/GameLayers.h"
 #include "Game/Grid/BaseEnemyAttackBehaviour.h"
 #include "Game/HeroSystem/BaseHero.h"
 #include "Game/HeroSystem/HeroProjectile.h"
 #include "Scenes/AttackerParts.h"
+#include "Scenes/HeightSortParts.h"
 
 #include "engine/Engine.h"
 #include "engine/animation/AnimationSet.h"
