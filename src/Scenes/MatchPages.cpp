@@ -97,12 +97,13 @@ GameObject& WideButton(const PageBuilder& builder, GameObject& parent, const std
 }
 
 /// Leaves the match for the main menu, reported as abandoned.
-void AddExitButton(const PageBuilder& builder, GameObject& parent, float y) {
+GameObject& AddExitButton(const PageBuilder& builder, GameObject& parent, float y) {
     GameObject& button = WideButton(builder, parent, "ExitButton", "ui_button_secondary", "MENU", Palette::Text, y);
     OnGameFinishedEventHandler& finished = builder.Finished;
     // Bound before the navigator's own listener, so the report goes out before the room changes.
     button.GetComponent<IButtonClick>()->OnClick().Subscribe(finished, [&finished] { finished.ExitClicked(); });
     button.AddComponent<SceneNavigatorCustomButtonUI>().SetRoom(builder.Assets.Get<Room>("MainMenu"));
+    return button;
 }
 
 /// Plays the night again from its first wave, reported as abandoned. The reload listens to a plain
@@ -117,7 +118,7 @@ void AddRestartButton(const PageBuilder& builder, GameObject& parent, float y) {
     button.AddComponent<SceneReloadHack>().SetRoom(builder.Assets.Get<Room>("Game"));
 }
 
-void BuildGameplayPage(const PageBuilder& builder, GameObject& pages) {
+GameObject& BuildGameplayPage(const PageBuilder& builder, GameObject& pages) {
     GameObject& page = PageObject(pages, "GameplayPage");
     GameObject& play = AddElement(page, "PlayButton", {0.5f, 0}, {0.5f, 0}, PlayButtonSize, PlayButtonRest);
     MakeAnimatedButton(play, "ui_button_round", builder.ButtonPress);
@@ -129,6 +130,7 @@ void BuildGameplayPage(const PageBuilder& builder, GameObject& pages) {
     auto& gameplay = page.AddComponent<MiniMenuGameplay>();
     gameplay.SetTag(builder.Tag("Gameplay"));
     gameplay.SetPlayButton(&play, &slide);
+    return play;
 }
 
 void BuildPausePage(const PageBuilder& builder, GameObject& pages) {
@@ -185,12 +187,10 @@ void BuildEndPage(const PageBuilder& builder, GameObject& pages) {
     column.SetSpacing(RewardRowSpacing);
     column.SetChildAlignment(engine::LayoutAlignment::UpperCenter);
 
-    if (options.OffersRestart) {
-        AddRestartButton(builder, panel, -250);
-        AddExitButton(builder, panel, -380);
-    } else {
-        AddExitButton(builder, panel, -250);
-    }
+    const bool restart = options.OffersRestart;
+    if (restart) AddRestartButton(builder, panel, -250);
+    GameObject& exit = AddExitButton(builder, panel, restart ? -380 : -250);
+    if (options.FurnishEndPageExit) options.FurnishEndPageExit(exit);
 
     EndScreenController& controller =
         options.AddEndScreen ? options.AddEndScreen(page) : page.AddComponent<EndScreenController>();
@@ -208,15 +208,17 @@ void AddPauseButton(const PageBuilder& builder, GameObject& topBar) {
 
 } // namespace
 
-void AddMatchPages(GameObject& canvas, GameObject& topBar, engine::AssetCache& assets,
-                   OnGameFinishedEventHandler& finished, const MatchPagesOptions& options) {
+MatchPagesParts AddMatchPages(GameObject& canvas, GameObject& topBar, engine::AssetCache& assets,
+                              OnGameFinishedEventHandler& finished, const MatchPagesOptions& options) {
     PageBuilder builder{assets, finished, options, assets.Get<engine::AnimatorController>("ButtonPress")};
     GameObject& pages = AddStretched(canvas, "Pages");
-    BuildGameplayPage(builder, pages);
+    MatchPagesParts parts;
+    parts.PlayButton = &BuildGameplayPage(builder, pages);
     BuildPausePage(builder, pages);
     BuildEndPage(builder, pages);
     PutOnUILayer(pages);
     AddPauseButton(builder, topBar);
+    return parts;
 }
 
 void BuildEndScreenRewardTemplate(GameObject& root) {
