@@ -59,10 +59,12 @@ constexpr int LessonCanvasSortingOrder = 20;
 constexpr int PointerSortingOrder = 30;
 constexpr float PointerSize = 0.8f;
 /// The pointer's tip rests just above the spot it points at, so the spot stays in view.
-constexpr float PointerLift = 0.55f;
+constexpr float PointerLift = 0.75f;
 constexpr float PathArrowSize = 0.45f;
+/// The ring under the pointer circles the spot itself, a cell wide.
+constexpr float SpotSize = 0.95f;
 constexpr engine::Vector2 HintSize{520, 72};
-constexpr float HintLift = 330;
+constexpr float HintLift = 190;
 constexpr float HintFontSize = 30;
 
 /// Enough for one foundation and the dearest tower, so whichever tower the player picks, the
@@ -199,6 +201,7 @@ void BuildTutorialScene(engine::Scene& scene, engine::AssetCache& assets) {
 
 void BuildTutorialPointerTemplate(GameObject& root) {
     root.SetName("TutorialPointer");
+    AddPointerSprite(root, "tutorial_spot", SpotSize, {0, 0});
     AddPointerSprite(root, "tutorial_pointer", PointerSize, {0, PointerLift});
 }
 
