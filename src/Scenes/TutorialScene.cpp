@@ -146,9 +146,9 @@ MatchPagesOptions LessonPages(::Tutorial::TutorialManager& lessonEnd) {
     // A second go at the lesson comes through the main menu's tutorial button.
     options.OffersRestart = false;
     options.WinTitle = "You held the door!";
-    options.WinLine = "Now you know how. Sweet dreams!";
+    options.WinLine = "You know the way now.";
     options.LoseTitle = "The door gave way";
-    options.LoseLine = "No harm done: the real nights are next.";
+    options.LoseLine = "No harm done, little dreamer.";
     options.FurnishEndPageExit = [&lessonEnd](GameObject& exit) {
         exit.GetComponent<IButtonClick>()->OnClick().Subscribe(lessonEnd,
                                                                [&lessonEnd] { lessonEnd.CompleteCurrentStep(); });
