@@ -415,6 +415,7 @@ void RegisterVisitingRoom(engine::Engine& engine) {
 void RegisterTutorialRoom(engine::Engine& engine) {
     engine.Templates().Register(TutorialPointerTemplatePath, BuildTutorialPointerTemplate);
     engine.Templates().Register(TutorialPathArrowTemplatePath, BuildTutorialPathArrowTemplate);
+    engine.Templates().Register(TutorialPlayPointerTemplatePath, BuildTutorialPlayPointerTemplate);
     engine::AssetCache& assets = engine.Assets();
     engine.Scenes().Register("Tutorial", [&assets](engine::Scene& scene) { BuildTutorialScene(scene, assets); });
 }

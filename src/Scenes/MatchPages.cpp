@@ -36,10 +36,8 @@ using namespace SceneWidgets;
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr Vector2 PlayButtonSize{200, 200};
 /// The play button rests at the bottom centre, between the wave panel and the info panel, and,
 /// while a wave runs, waits below the screen.
-constexpr Vector2 PlayButtonRest{0, 124};
 constexpr Vector2 PlayButtonAway{0, -160};
 /// Canvas units per second: out of the way in about half a second.
 constexpr float PlayButtonSlideSpeed = 600;
@@ -120,11 +118,11 @@ void AddRestartButton(const PageBuilder& builder, GameObject& parent, float y) {
 
 GameObject& BuildGameplayPage(const PageBuilder& builder, GameObject& pages) {
     GameObject& page = PageObject(pages, "GameplayPage");
-    GameObject& play = AddElement(page, "PlayButton", {0.5f, 0}, {0.5f, 0}, PlayButtonSize, PlayButtonRest);
+    GameObject& play = AddElement(page, "PlayButton", {0.5f, 0}, {0.5f, 0}, MatchPlayButtonSize, MatchPlayButtonRest);
     MakeAnimatedButton(play, "ui_button_round", builder.ButtonPress);
     AddPicture(AddCentered(play, "Icon", {120, 120}, {8, 0}), "icon_play");
     auto& slide = play.AddComponent<ActionMove>();
-    slide.SetPositions(PlayButtonRest, PlayButtonAway);
+    slide.SetPositions(MatchPlayButtonRest, PlayButtonAway);
     slide.SetSpeed(PlayButtonSlideSpeed);
 
     auto& gameplay = page.AddComponent<MiniMenuGameplay>();

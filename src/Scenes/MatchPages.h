@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
+
 #include <functional>
 #include <string>
 
@@ -11,6 +13,11 @@ class GameObject;
 
 class EndScreenController;
 class OnGameFinishedEventHandler;
+
+/// The play button's size, and where it rests while a wave is prepared: anchored at the bottom
+/// centre of the match's safe area, in canvas units.
+inline constexpr engine::Vector2 MatchPlayButtonSize{200, 200};
+inline constexpr engine::Vector2 MatchPlayButtonRest{0, 124};
 
 /// The template of one reward row of the end page.
 inline constexpr const char* EndScreenRewardTemplatePath = "Prefabs/EndScreenReward";

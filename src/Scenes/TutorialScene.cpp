@@ -41,6 +41,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/AssetCache.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 
@@ -66,6 +67,11 @@ constexpr float SpotSize = 0.95f;
 constexpr engine::Vector2 HintSize{520, 72};
 constexpr float HintLift = 190;
 constexpr float HintFontSize = 30;
+/// The play button's pointer draws over the match's canvas and under the lesson's.
+constexpr int PlayPointerSortingOrder = 10;
+constexpr engine::Vector2 PlayPointerSize{110, 110};
+/// The ring a little wider than the button.
+constexpr float PlayRingMargin = 30;
 
 /// Enough for one foundation and the dearest tower, so whichever tower the player picks, the
 /// lesson's one build is paid for.
@@ -124,7 +130,7 @@ void AddLesson(engine::Scene& scene, engine::GameObject& playButtonObject) {
     tower.SetIndicatorPrefab(TutorialPointerTemplatePath);
     tower.SetCellCoordinates(cell);
     auto& play = lesson.AddComponent<TutorialClickPlay>();
-    play.SetIndicatorPrefab(TutorialPointerTemplatePath);
+    play.SetIndicatorPrefab(TutorialPlayPointerTemplatePath);
     // The tutorial listens to a plain click of the play button; the gameplay page keeps its own.
     play.SetPlayButton(&playButtonObject.AddComponent<engine::Button>());
     machine.SetNextStepInputReceiver(&AddTapReceiver(lesson));
@@ -208,4 +214,17 @@ void BuildTutorialPointerTemplate(GameObject& root) {
 void BuildTutorialPathArrowTemplate(GameObject& root) {
     root.SetName("TutorialPathArrow");
     AddPointerSprite(root, "tutorial_path_arrow", PathArrowSize, {0, 0});
+}
+
+void BuildTutorialPlayPointerTemplate(GameObject& root) {
+    using namespace SceneWidgets;
+    root.SetName("TutorialPlayPointer");
+    engine::RectTransform::Of(root);
+    root.AddComponent<engine::Canvas>().SetSortingOrder(PlayPointerSortingOrder);
+    GameObject& screen = MatchRoomParts::AddSafeArea(root);
+    const engine::Vector2 ring{MatchPlayButtonSize.x + PlayRingMargin, MatchPlayButtonSize.y + PlayRingMargin};
+    AddPicture(AddElement(screen, "Ring", {0.5f, 0}, {0.5f, 0}, ring, MatchPlayButtonRest), "tutorial_spot");
+    const engine::Vector2 above{MatchPlayButtonRest.x,
+                                MatchPlayButtonRest.y + ring.y / 2 + PlayPointerSize.y / 2 - PlayRingMargin / 2};
+    AddPicture(AddElement(screen, "Pointer", {0.5f, 0}, {0.5f, 0}, PlayPointerSize, above), "tutorial_pointer");
 }

@@ -9,6 +9,10 @@ class Scene;
 /// The pointer the first-level lesson places over a portal, an enemy, the gate, a cell or the play
 /// button: an arrow just above the spot, pointing down at it.
 inline constexpr const char* TutorialPointerTemplatePath = "Tutorial/Indicators/Pointer";
+/// The play button's pointer. The button lies on the match's overlay canvas, which covers the
+/// board's world, so its pointer is an overlay of its own, placed where the gameplay page rests the
+/// button, whatever point it is instantiated at.
+inline constexpr const char* TutorialPlayPointerTemplatePath = "Tutorial/Indicators/PlayPointer";
 /// One arrow of the path the lesson lays along an enemy's way, drawn pointing up.
 inline constexpr const char* TutorialPathArrowTemplatePath = "Tutorial/Indicators/PathArrow";
 
@@ -31,3 +35,4 @@ void BuildTutorialScene(engine::Scene& scene, engine::AssetCache& assets);
 /// The pointer and path-arrow templates.
 void BuildTutorialPointerTemplate(engine::GameObject& root);
 void BuildTutorialPathArrowTemplate(engine::GameObject& root);
+void BuildTutorialPlayPointerTemplate(engine::GameObject& root);
