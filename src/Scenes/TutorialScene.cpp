@@ -33,6 +33,7 @@
 #include "UI/Buttons/IButtonClick.h"
 #include "UI/MainMenu/InGameMenuController.h"
 #include "UI/Palette.h"
+#include "UI/SceneNavigatorCustomButtonTutorialUI.h"
 
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
@@ -142,7 +143,8 @@ void AddLesson(engine::Scene& scene, engine::GameObject& playButtonObject) {
 ::Tutorial::TutorialManager& AddLessonEnd(engine::Scene& scene) {
     GameObject& end = scene.CreateRoot("LessonEnd");
     auto& manager = end.AddComponent<::Tutorial::TutorialManager>();
-    manager.SetTutorialSaveName(TutorialRoomDoneKey);
+    // The key the start screen and the tutorial-aware navigators test.
+    manager.SetTutorialSaveName(SceneNavigatorCustomButtonTutorialUI::TutorialDoneKey);
     end.AddComponent<::Tutorial::TutorialIntreruptorPP>().SetSaveName(TutorialRoomExitKey);
     return manager;
 }

@@ -16,8 +16,6 @@ inline constexpr const char* TutorialPlayPointerTemplatePath = "Tutorial/Indicat
 /// One arrow of the path the lesson lays along an enemy's way, drawn pointing up.
 inline constexpr const char* TutorialPathArrowTemplatePath = "Tutorial/Indicators/PathArrow";
 
-/// The preference key whose existence says the player has left the lesson at its end.
-inline constexpr const char* TutorialRoomDoneKey = "gameTutorial";
 /// The key the lesson's last step waits on; nothing writes it, so only the end page's Exit ends it.
 inline constexpr const char* TutorialRoomExitKey = "gameTutorialExit";
 /// The cell the lesson builds its foundation and tower on, (column, row).
