@@ -97,7 +97,6 @@
 #include "RoomManager.h"
 #include "RoomManagerLoader.h"
 #include "Scenes/AppInstallerTemplate.h"
-#include "Scenes/BedroomRoomScene.h"
 #include "Scenes/BoardTemplates.h"
 #include "Scenes/BuildMenuTemplates.h"
 #include "Scenes/DamageDisplayParts.h"
@@ -117,6 +116,7 @@
 #include "Scenes/ProjectileTemplates.h"
 #include "Scenes/StartScreenScene.h"
 #include "Scenes/TowerTemplates.h"
+#include "Scenes/TutorialScene.h"
 #include "Scenes/UpgradePages.h"
 #include "Scenes/VisitingScene.h"
 #include "UI/Game/BuildMenu.h"
@@ -451,12 +451,20 @@ void RegisterVisitingRoom(engine::Engine& engine) {
     engine.Scenes().Register("Visiting", [&assets](engine::Scene& scene) { BuildVisitingScene(scene, assets); });
 }
 
+/// The Tutorial room: the first level taught tap by tap, with its pointers.
+void RegisterTutorialRoom(engine::Engine& engine) {
+    engine.Templates().Register(TutorialPointerTemplatePath, BuildTutorialPointerTemplate);
+    engine.Templates().Register(TutorialPathArrowTemplatePath, BuildTutorialPathArrowTemplate);
+    engine.Templates().Register(TutorialPlayPointerTemplatePath, BuildTutorialPlayPointerTemplate);
+    engine::AssetCache& assets = engine.Assets();
+    engine.Scenes().Register("Tutorial", [&assets](engine::Scene& scene) { BuildTutorialScene(scene, assets); });
+}
+
 void RegisterRoomScenes(engine::Engine& engine) {
     engine::SceneManager& scenes = engine.Scenes();
     engine::AssetCache& assets = engine.Assets();
     scenes.Register("StartScreen", [&assets](engine::Scene& scene) { BuildStartScreen(scene, assets); });
     scenes.Register("Empty", [](engine::Scene&) {});
-    scenes.Register("Tutorial", [&assets](engine::Scene& scene) { BuildBedroomRoom(scene, assets, "Tutorial"); });
     scenes.Register("Game", [&assets](engine::Scene& scene) { BuildGameScene(scene, assets); });
     scenes.Register(MainMenuSceneName, [&assets](engine::Scene& scene) {
         MainMenuSceneButtons leaveMenu = BuildMainMenuScene(scene, assets);
@@ -495,4 +503,5 @@ void RegisterGame(engine::Engine& engine) {
 
     RegisterRoomScenes(engine);
     RegisterVisitingRoom(engine);
+    RegisterTutorialRoom(engine);
 }

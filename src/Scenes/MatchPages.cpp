@@ -36,10 +36,8 @@ using namespace SceneWidgets;
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr Vector2 PlayButtonSize{200, 200};
 /// The play button rests at the bottom centre, between the wave panel and the info panel, and,
 /// while a wave runs, waits below the screen.
-constexpr Vector2 PlayButtonRest{0, 124};
 constexpr Vector2 PlayButtonAway{0, -160};
 /// Canvas units per second: out of the way in about half a second.
 constexpr float PlayButtonSlideSpeed = 600;
@@ -97,12 +95,13 @@ GameObject& WideButton(const PageBuilder& builder, GameObject& parent, const std
 }
 
 /// Leaves the match for the main menu, reported as abandoned.
-void AddExitButton(const PageBuilder& builder, GameObject& parent, float y) {
+GameObject& AddExitButton(const PageBuilder& builder, GameObject& parent, float y) {
     GameObject& button = WideButton(builder, parent, "ExitButton", "ui_button_secondary", "MENU", Palette::Text, y);
     OnGameFinishedEventHandler& finished = builder.Finished;
     // Bound before the navigator's own listener, so the report goes out before the room changes.
     button.GetComponent<IButtonClick>()->OnClick().Subscribe(finished, [&finished] { finished.ExitClicked(); });
     button.AddComponent<SceneNavigatorCustomButtonUI>().SetRoom(builder.Assets.Get<Room>("MainMenu"));
+    return button;
 }
 
 /// Plays the night again from its first wave, reported as abandoned. The reload listens to a plain
@@ -117,18 +116,19 @@ void AddRestartButton(const PageBuilder& builder, GameObject& parent, float y) {
     button.AddComponent<SceneReloadHack>().SetRoom(builder.Assets.Get<Room>("Game"));
 }
 
-void BuildGameplayPage(const PageBuilder& builder, GameObject& pages) {
+GameObject& BuildGameplayPage(const PageBuilder& builder, GameObject& pages) {
     GameObject& page = PageObject(pages, "GameplayPage");
-    GameObject& play = AddElement(page, "PlayButton", {0.5f, 0}, {0.5f, 0}, PlayButtonSize, PlayButtonRest);
+    GameObject& play = AddElement(page, "PlayButton", {0.5f, 0}, {0.5f, 0}, MatchPlayButtonSize, MatchPlayButtonRest);
     MakeAnimatedButton(play, "ui_button_round", builder.ButtonPress);
     AddPicture(AddCentered(play, "Icon", {120, 120}, {8, 0}), "icon_play");
     auto& slide = play.AddComponent<ActionMove>();
-    slide.SetPositions(PlayButtonRest, PlayButtonAway);
+    slide.SetPositions(MatchPlayButtonRest, PlayButtonAway);
     slide.SetSpeed(PlayButtonSlideSpeed);
 
     auto& gameplay = page.AddComponent<MiniMenuGameplay>();
     gameplay.SetTag(builder.Tag("Gameplay"));
     gameplay.SetPlayButton(&play, &slide);
+    return play;
 }
 
 void BuildPausePage(const PageBuilder& builder, GameObject& pages) {
@@ -185,12 +185,10 @@ void BuildEndPage(const PageBuilder& builder, GameObject& pages) {
     column.SetSpacing(RewardRowSpacing);
     column.SetChildAlignment(engine::LayoutAlignment::UpperCenter);
 
-    if (options.OffersRestart) {
-        AddRestartButton(builder, panel, -250);
-        AddExitButton(builder, panel, -380);
-    } else {
-        AddExitButton(builder, panel, -250);
-    }
+    const bool restart = options.OffersRestart;
+    if (restart) AddRestartButton(builder, panel, -250);
+    GameObject& exit = AddExitButton(builder, panel, restart ? -380 : -250);
+    if (options.FurnishEndPageExit) options.FurnishEndPageExit(exit);
 
     EndScreenController& controller =
         options.AddEndScreen ? options.AddEndScreen(page) : page.AddComponent<EndScreenController>();
@@ -208,15 +206,17 @@ void AddPauseButton(const PageBuilder& builder, GameObject& topBar) {
 
 } // namespace
 
-void AddMatchPages(GameObject& canvas, GameObject& topBar, engine::AssetCache& assets,
-                   OnGameFinishedEventHandler& finished, const MatchPagesOptions& options) {
+MatchPagesParts AddMatchPages(GameObject& canvas, GameObject& topBar, engine::AssetCache& assets,
+                              OnGameFinishedEventHandler& finished, const MatchPagesOptions& options) {
     PageBuilder builder{assets, finished, options, assets.Get<engine::AnimatorController>("ButtonPress")};
     GameObject& pages = AddStretched(canvas, "Pages");
-    BuildGameplayPage(builder, pages);
+    MatchPagesParts parts;
+    parts.PlayButton = &BuildGameplayPage(builder, pages);
     BuildPausePage(builder, pages);
     BuildEndPage(builder, pages);
     PutOnUILayer(pages);
     AddPauseButton(builder, topBar);
+    return parts;
 }
 
 void BuildEndScreenRewardTemplate(GameObject& root) {

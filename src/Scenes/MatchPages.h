@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
+
 #include <functional>
 #include <string>
 
@@ -11,6 +13,11 @@ class GameObject;
 
 class EndScreenController;
 class OnGameFinishedEventHandler;
+
+/// The play button's size, and where it rests while a wave is prepared: anchored at the bottom
+/// centre of the match's safe area, in canvas units.
+inline constexpr engine::Vector2 MatchPlayButtonSize{200, 200};
+inline constexpr engine::Vector2 MatchPlayButtonRest{0, 124};
 
 /// The template of one reward row of the end page.
 inline constexpr const char* EndScreenRewardTemplatePath = "Prefabs/EndScreenReward";
@@ -26,14 +33,22 @@ struct MatchPagesOptions {
     std::string LoseLine = "The nightmares got in tonight.";
     /// Adds the end page's controller to the page's object; an EndScreenController when empty.
     std::function<EndScreenController&(engine::GameObject& endPage)> AddEndScreen;
+    /// Binds more to the end page's Exit button once it is built (after its report and its way out).
+    std::function<void(engine::GameObject& exitButton)> FurnishEndPageExit;
+};
+
+/// What a room may wire further into its pages.
+struct MatchPagesParts {
+    /// The gameplay page's play button.
+    engine::GameObject* PlayButton = nullptr;
 };
 
 /// Adds the match's pages under `canvas`, whose InGameMenuController collects them: the gameplay
 /// page with the play button first (the bottom page, opened first), then the pause page and the end
 /// page. Puts the pause button into `topBar`. The Exit buttons lead to the main menu and the Restart
 /// buttons (where `options` offer them) reload the Game room, each reported through `finished`.
-void AddMatchPages(engine::GameObject& canvas, engine::GameObject& topBar, engine::AssetCache& assets,
-                   OnGameFinishedEventHandler& finished, const MatchPagesOptions& options = {});
+MatchPagesParts AddMatchPages(engine::GameObject& canvas, engine::GameObject& topBar, engine::AssetCache& assets,
+                              OnGameFinishedEventHandler& finished, const MatchPagesOptions& options = {});
 
 /// Builds one reward row of the end page under `root`.
 void BuildEndScreenRewardTemplate(engine::GameObject& root);

@@ -38,6 +38,9 @@ TEST_F(RoomNavigationTest, TheMainPageLeadsToItsRoomAndTheRoomsBackButtonReturns
         EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Room : " + c.Room + " Loaded!"));
         EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Room : MainMenu Unloaded!"));
         EXPECT_EQ(LoadedRooms(), c.Room);
+        // The lesson's tap receiver covers the screen until its first wait (two taps on).
+        if (c.Room == "Tutorial")
+            for (int tap = 0; tap < 2; ++tap) Tap({360, 640});
         Tap(RoomBackButton);
         Frames(180);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Room : MainMenu Loaded!"));
