@@ -25,6 +25,7 @@
 #include "Game/Tutorial/TutorialStateMachine.h"
 #include "Game/VisitingSystem/BoardData.h"
 #include "Scenes/BuildMenuTemplates.h"
+#include "Scenes/DamageDisplayParts.h"
 #include "Scenes/MatchHud.h"
 #include "Scenes/MatchPages.h"
 #include "Scenes/MatchRoomParts.h"
@@ -197,6 +198,7 @@ void BuildTutorialScene(engine::Scene& scene, engine::AssetCache& assets) {
     grid.AddComponent<OrderedGridSetup>().SetActions({&tour, &waves});
     AddBuildMenu(scene, assets);
     AddPathDisplay(scene);
+    AddDamageDisplay(scene, assets);
     AddMatchHud(screen, topBar, *board.TheGate);
 
     MatchRoomParts::Match match = MatchRoomParts::AddMatch(scene, assets, camera, board, menus, waves);
