@@ -220,6 +220,8 @@ MainMenuSceneButtons BuildMainMenuScene(engine::Scene& scene, engine::AssetCache
 
     MainMenuController::Header header = BuildHeader(builder, safeArea);
     header.Background = &background;
+    // Over the pages and the header, which its spotlight shades.
+    BuildMenuTutorial(builder, menu);
     menu.AddComponent<MainMenuController>().SetHeader(header);
     return buttons;
 }
