@@ -59,15 +59,19 @@ constexpr Vector2 TooltipCloseSize{220, 96};
 
 /// A step's rectangle in the tutorial's frame at the runtime place of its target; `anchor` is a
 /// corner or edge of the safe area and `position` the target's centre from it.
-template <class Step> Step& AddProxy(GameObject& frame, const std::string& name, Vector2 anchor, Vector2 size,
-                                     Vector2 position) {
+template <class Step>
+Step& AddProxy(GameObject& frame, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position) {
     GameObject& proxy = AddElement(frame, name, anchor, anchor, size, position);
     return proxy.AddComponent<Step>();
 }
 
-/// A bubble step pointing at `position` from the frame's centre, dismissed by its button.
+/// A bubble step whose bubble stands on `position` (canvas units from the frame's centre),
+/// dismissed by its button. The step places its bubble by projecting its own position through the
+/// menu's camera as a board point, and the camera shows 2 × 5 units over the canvas's 1280, so the
+/// step object stands at the point scaled down by that.
 void AddBubble(GameObject& frame, const std::string& name, Vector2 position, const std::string& text) {
-    auto& step = AddProxy<StepBubble>(frame, name, {0.5f, 0.5f}, {0, 0}, position);
+    constexpr float CanvasUnitsPerCameraUnit = 1280 / (2 * 5.0f);
+    auto& step = AddProxy<StepBubble>(frame, name, {0.5f, 0.5f}, {0, 0}, position * (1 / CanvasUnitsPerCameraUnit));
     step.SetText(text);
     step.SetSize(600, 220);
     step.SetAnchor(TextBubbleAnchors::BOTTOM_MIDDLE);
@@ -93,6 +97,8 @@ void AddSteps(const Builder& builder, GameObject& frame) {
         frame, "TowersButton", {0.5f, 0}, SecondaryButtonSize, {SecondaryColumnX, UpperRowY});
     towers.SetOpenPage(builder.Tag("Towers"));
 
+    AddBubble(frame, "AboutLevels", {0, 10},
+              "Each tower level makes the Ballista hit harder. Your first one is on the house!");
     const float headerCentre = ModuleTop + PanelHeaderHeight / 2;
     AddProxy<Tutorial::TutorialStepFocusCutoutUpgradeElement>(
         frame, "BuyLevel", {1, 1}, BuyButtonSize, {-ModuleRight - PanelMargin - BuyButtonSize.x / 2, -headerCentre});
@@ -102,6 +108,8 @@ void AddSteps(const Builder& builder, GameObject& frame) {
         frame, "EvolutionTooltip", {1, 1}, {EvolutionButtonSize, EvolutionButtonSize},
         {-ModuleRight - PanelMargin - EvolutionButtonSize / 2, -firstRowCentre});
 
+    AddBubble(frame, "AboutEvolutions", {0, 10},
+              "Higher levels open evolutions like this one. Close it, and your first night begins!");
     Room* game = builder.Assets.Get<Room>("Game");
     if (!game) engine::Log::Error("The menu tutorial has no Game room to lead into");
     auto& play = AddProxy<Tutorial::TutorialStepFocusCutoutLoadScene>(frame, "PlayNight", {0.5f, 1}, TooltipCloseSize,
@@ -141,7 +149,7 @@ void AddTextBubble(GameObject& frame) {
     engine::RectTransform& labelRect = engine::RectTransform::Of(labelObject);
     labelRect.SetOffsetMin({32, 72});
     labelRect.SetOffsetMax({-32, -24});
-    engine::Text& label = AddLabel(labelObject, "", 30, Palette::NightBackground);
+    engine::Text& label = AddLabel(labelObject, "", 30, Palette::Text);
     label.SetWrap(true);
     GameObject& dismiss = AddElement(bubbleObject, "Dismiss", {1, 0}, {1, 0}, {150, 64}, {-100, 48});
     AddPicture(dismiss, "ui_button_primary", true);

@@ -30,14 +30,16 @@ protected:
             if (module->ActiveSelf()) return *module;
         throw std::runtime_error("no tower panel on the Towers page");
     }
-    void DismissWelcome() {
+    /// Lets the bubble talk, taps its button and waits for it to shrink and the next spotlight.
+    void DismissBubble() {
         Frames(BubbleFrames);
         TapMiddleOf(Proxy("Bubble/Dismiss"));
         Frames(FocusFrames);
     }
     void OpenTowersPage() {
         TapMiddleOf(Proxy("TowersButton"));
-        Frames(PanelFrames + FocusFrames);
+        Frames(PanelFrames);
+        DismissBubble();
     }
     bool InGameRoom() {
         engine::Scene* active = engine->Scenes().ActiveScene();
@@ -66,7 +68,7 @@ protected:
 
 TEST_F(MenuTutorialTest, TheSpotlightWalksFromTheTowersPageThroughALevelAndTheTooltipIntoTheGameRoom) {
     BootMenu();
-    DismissWelcome();
+    DismissBubble();
     // The shade keeps every tap outside the spotlight off the menu.
     TapMiddleOf(Page("MainPage/HeroesButton"));
     EXPECT_EQ(ShownPage(), "MainPage");
@@ -80,8 +82,8 @@ TEST_F(MenuTutorialTest, TheSpotlightWalksFromTheTowersPageThroughALevelAndTheTo
         << "the tutorial's purchase of the first level is saved even on no essence";
 
     TapMiddleOf(Proxy("EvolutionTooltip"));
-    Frames(FocusFrames);
     EXPECT_TRUE(TowerPanel().FindChild("Tooltip")->ActiveSelf());
+    DismissBubble();
     EXPECT_EQ(ReadData("prefs.json").find("\"tutorial\""), std::string::npos) << "the list is not done yet";
 
     TapMiddleOf(Proxy("PlayNight"));
@@ -113,17 +115,17 @@ TEST_F(MenuTutorialTest, BeforeTheFirstLevelLessonTheTutorialButtonLeadsIntoTheT
 TEST_F(MenuTutorialTest, OnANotchedPhoneEverySpotlightTargetSitsUnderItsStep) {
     BootMenuOnScreen({1080, 1920}, {0, 88, 0, 68});
     ExpectOnTarget(BoxOf(Proxy("TowersButton")), BoxOf(Page("MainPage/TowersButton")), "Towers page button");
-    DismissWelcome();
+    DismissBubble();
     OpenTowersPage();
     ASSERT_EQ(ShownPage(), "TowersPage");
     engine::GameObject& panel = TowerPanel();
     ExpectOnTarget(BoxOf(Proxy("BuyLevel")), BoxOf(*panel.FindChild("Header")->FindChild("BuyButton")), "buy button");
-    ExpectOnTarget(BoxOf(Proxy("EvolutionTooltip")), BoxOf(*panel.FindChild("Milestone1")->FindChild("EvolutionBBacking")),
-                   "evolution button");
+    ExpectOnTarget(BoxOf(Proxy("EvolutionTooltip")),
+                   BoxOf(*panel.FindChild("Milestone1")->FindChild("EvolutionBBacking")), "evolution button");
     TapMiddleOf(Proxy("BuyLevel"));
     Frames(FocusFrames);
     TapMiddleOf(Proxy("EvolutionTooltip"));
-    Frames(FocusFrames);
+    DismissBubble();
     ExpectOnTarget(BoxOf(Proxy("PlayNight")), BoxOf(*panel.FindChild("Tooltip")->FindChild("Close")),
                    "tooltip's close button");
     EXPECT_EQ(MenuErrors(log), 0u);
