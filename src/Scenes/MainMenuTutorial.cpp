@@ -65,13 +65,11 @@ Step& AddProxy(GameObject& frame, const std::string& name, Vector2 anchor, Vecto
     return proxy.AddComponent<Step>();
 }
 
-/// A bubble step whose bubble stands on `position` (canvas units from the frame's centre),
-/// dismissed by its button. The step places its bubble by projecting its own position through the
-/// menu's camera as a board point, and the camera shows 2 × 5 units over the canvas's 1280, so the
-/// step object stands at the point scaled down by that.
+/// A bubble step whose bubble stands on `position` (from the frame's centre), dismissed by its
+/// button. The step projects its own position through the menu's camera, which shows one unit per
+/// canvas unit, so the bubble lands on the step object.
 void AddBubble(GameObject& frame, const std::string& name, Vector2 position, const std::string& text) {
-    constexpr float CanvasUnitsPerCameraUnit = 1280 / (2 * 5.0f);
-    auto& step = AddProxy<StepBubble>(frame, name, {0.5f, 0.5f}, {0, 0}, position * (1 / CanvasUnitsPerCameraUnit));
+    auto& step = AddProxy<StepBubble>(frame, name, {0.5f, 0.5f}, {0, 0}, position);
     step.SetText(text);
     step.SetSize(600, 220);
     step.SetAnchor(TextBubbleAnchors::BOTTOM_MIDDLE);
@@ -144,7 +142,8 @@ void AddSpotlight(GameObject& frame) {
 void AddTextBubble(GameObject& frame) {
     GameObject& bubbleObject = AddCentered(frame, "Bubble", {0, 0});
     bubbleObject.SetActive(false);
-    AddPicture(bubbleObject, "ui_speech_bubble", true);
+    // Only its button takes taps: the bubble talks over the menu without hiding it from the finger.
+    AddPicture(bubbleObject, "ui_speech_bubble");
     GameObject& labelObject = AddStretched(bubbleObject, "Label");
     engine::RectTransform& labelRect = engine::RectTransform::Of(labelObject);
     labelRect.SetOffsetMin({32, 72});
