@@ -88,8 +88,7 @@ float TooltipCloseDepth(const Builder& builder) {
 
 void AddSteps(const Builder& builder, GameObject& frame) {
     using namespace MainPageLayout;
-    AddBubble(frame, "Welcome", {0, 60},
-              "Welcome, little guard! The dream needs stronger towers before night falls. Let me show you.");
+    AddBubble(frame, "Welcome", {0, 60}, "Welcome, little guard! Let's make your towers stronger before night falls.");
 
     auto& towers = AddProxy<Tutorial::TutorialStepFocusCutoutOpenMenuPage>(
         frame, "TowersButton", {0.5f, 0}, SecondaryButtonSize, {SecondaryColumnX, UpperRowY});
