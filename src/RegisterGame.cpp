@@ -140,6 +140,7 @@
 #include "UI/MainMenu/UpgradeStatPercent.h"
 #include "UI/MainMenu/UpgradeStatValue.h"
 #include "UI/MainMenu/VisitingEndScreenController.h"
+#include "UI/SceneNavigatorCustomButtonTutorialUI.h"
 #include "UI/SceneNavigatorCustomButtonUI.h"
 #include "UI/Settings/SetJoistick.h"
 #include "UI/Settings/SetMusic.h"
@@ -469,7 +470,9 @@ void RegisterRoomScenes(engine::Engine& engine) {
     scenes.Register(MainMenuSceneName, [&assets](engine::Scene& scene) {
         MainMenuSceneButtons leaveMenu = BuildMainMenuScene(scene, assets);
         leaveMenu.PlayButton->AddComponent<SceneNavigatorCustomButtonUI>().SetRoom(assets.Get<Room>("Game"));
-        leaveMenu.TutorialButton->AddComponent<SceneNavigatorCustomButtonUI>().SetRoom(assets.Get<Room>("Tutorial"));
+        // The tutorial button leads into the first night once the first-level lesson is done.
+        leaveMenu.TutorialButton->AddComponent<SceneNavigatorCustomButtonTutorialUI>().SetRooms(
+            assets.Get<Room>("Game"), assets.Get<Room>("Tutorial"));
     });
 }
 

@@ -27,13 +27,7 @@ using engine::GameObject;
 using engine::Vector2;
 
 constexpr Vector2 PrimaryButtonSize{460, 200};
-constexpr Vector2 SecondaryButtonSize{300, 131};
-constexpr float SecondaryColumnX = 165;
-// Heights above the safe area's bottom edge: the lower and upper rows of page buttons, and the
-// play button standing on the chapter's rug above them.
-constexpr float LowerRowY = 40 + 131 / 2.0f;
-constexpr float UpperRowY = LowerRowY + 131 + 24;
-constexpr float PlayButtonY = UpperRowY + 131 / 2.0f + 36 + 200 / 2.0f;
+using namespace MainPageLayout;
 // Depths below the safe area's top edge (the header is 128 tall).
 constexpr float LogoY = 152 + 88;
 constexpr float TaglineY = 340 + 30;

@@ -17,6 +17,18 @@ struct MainMenuSceneButtons;
 /// The pieces the main menu's scene is built from, shared by its builder files.
 namespace MainMenuParts {
 
+/// Where the main page's buttons stand, above the safe area's bottom edge, and the size of the
+/// buttons to the other pages; the menu tutorial's spotlight targets share them.
+namespace MainPageLayout {
+inline constexpr engine::Vector2 SecondaryButtonSize{300, 131};
+inline constexpr float SecondaryColumnX = 165;
+/// The lower and upper rows of page buttons, and the play button standing on the chapter's rug
+/// above them.
+inline constexpr float LowerRowY = 40 + 131 / 2.0f;
+inline constexpr float UpperRowY = LowerRowY + 131 + 24;
+inline constexpr float PlayButtonY = UpperRowY + 131 / 2.0f + 36 + 200 / 2.0f;
+} // namespace MainPageLayout
+
 /// What one scene build needs everywhere.
 struct Builder {
     engine::AssetCache& Assets;
@@ -44,5 +56,10 @@ MainMenuSceneButtons BuildMainPage(const Builder& builder, engine::GameObject& p
 /// The visiting page: the player against an opponent still to find, and the search button that
 /// leads into the Visiting room.
 void BuildVisitingPage(const Builder& builder, engine::GameObject& pages);
+
+/// The menu's one-time tutorial over everything under `menu` (the object with the menu
+/// controller): a step list keyed "tutorial" that spotlights the Towers page button, the first
+/// tower's level purchase, its evolution tooltip and then loads the Game room.
+void BuildMenuTutorial(const Builder& builder, engine::GameObject& menu);
 
 } // namespace MainMenuParts

@@ -23,6 +23,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/log/Log.h"
 #include "engine/math/Color.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/AssetCache.h"
@@ -198,7 +199,9 @@ MainMenuSceneButtons BuildMainMenuScene(engine::Scene& scene, engine::AssetCache
     if (!builder.ButtonPress) engine::Log::Error("The main menu's buttons have no press animation");
 
     scene.CreateRoot("SceneContainer").AddComponent<DI::SceneContainer>();
-    AddCamera(scene);
+    // One camera unit per canvas unit of the 720 × 1280 layout, so whatever projects a menu
+    // element's position through the camera (the tutorial's speech bubbles) lands on that element.
+    AddCamera(scene).GetComponent<engine::Camera>()->SetOrthographicSize(1280 / 2.0f);
     // Ahead of every menu part that shows the visits left.
     scene.CreateRoot("VisitsCheck").AddComponent<CheckVisitsLeft>();
 
@@ -220,6 +223,8 @@ MainMenuSceneButtons BuildMainMenuScene(engine::Scene& scene, engine::AssetCache
 
     MainMenuController::Header header = BuildHeader(builder, safeArea);
     header.Background = &background;
+    // Over the pages and the header, which its spotlight shades.
+    BuildMenuTutorial(builder, menu);
     menu.AddComponent<MainMenuController>().SetHeader(header);
     return buttons;
 }
