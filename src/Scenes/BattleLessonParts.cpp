@@ -1,5 +1,6 @@
 #include "Scenes/BattleLessonParts.h"
 
+#include "Game/GameLayers.h"
 #include "Game/Grid/GridController.h"
 #include "Game/PlayingAction.h"
 #include "Game/Tutorial/NewTutorial/StepBubble.h"
@@ -10,7 +11,6 @@
 #include "Game/Tutorial/NewTutorial/TutorialInGame/StepUiToggle.h"
 #include "Game/Tutorial/NewTutorial/TutorialManager.h"
 #include "Game/Tutorial/NewTutorial/TutorialMenu/TutorialStepToggleObject.h"
-#include "Game/GameLayers.h"
 #include "Scenes/SceneWidgets.h"
 #include "UI/CutoutShade.h"
 #include "UI/FocusCutout.h"
@@ -144,8 +144,7 @@ void AddSteps(GameObject& lesson, engine::Scene& scene, const GridController& gr
     AddSpeakingStep<StepBuildBase>(lesson, "BuildFoundation", AboveCell(grid, LessonCell),
                                    "Tap the glowing cell and build a foundation.")
         .SetCellPos(LessonCell);
-    AddSpeakingStep<StepBuildTower>(lesson, "BuildTower", AboveCell(grid, LessonCell),
-                                    "Now put a tower on it!")
+    AddSpeakingStep<StepBuildTower>(lesson, "BuildTower", AboveCell(grid, LessonCell), "Now put a tower on it!")
         .SetCellPos(LessonCell);
 
     auto& clearShade = AddStep<Tutorial::TutorialStepToggleObject>(lesson, "ClearSpotlight");

@@ -1,6 +1,7 @@
 #include "BuildRingButton.h"
 #include "GameFixture.h"
 
+#include "Game/Grid/BaseTower.h"
 #include "Game/Grid/BuildFoundationInteractableAction.h"
 #include "Game/Grid/BuildTowerInteractableAction.h"
 #include "Game/Grid/Cell.h"
@@ -8,7 +9,6 @@
 #include "Game/Grid/Gate.h"
 #include "Game/Grid/GridController.h"
 #include "Game/PlayingStateMachine.h"
-#include "Game/Grid/BaseTower.h"
 #include "Game/Tutorial/NewTutorial/BaseTutorialStep.h"
 #include "Game/Tutorial/NewTutorial/TutorialManager.h"
 #include "Scenes/BattleLessonParts.h"
