@@ -63,12 +63,15 @@ constexpr int OverlaySortingOrder = 20;
 /// Game seconds between the tower and the wave: time to read the bubble's last words.
 constexpr double WaveStartDelay = 2;
 
-/// Where a bubble pointing at `cell` stands, in the board's own frame (the lesson hangs under the
-/// board, so its steps follow the board wherever the room puts it): half a cell above its centre.
-Vector2 AboveCell(const GridController& grid, std::pair<int, int> cell) {
+/// Where a bubble about `cell` stands, in the board's own frame (the lesson hangs under the board,
+/// so its steps follow the board wherever the room puts it), `cells` cell heights above its centre.
+Vector2 NearCell(const GridController& grid, std::pair<int, int> cell, float cells) {
     const engine::Transform& board = grid.GetGameObject().GetTransform();
-    return board.InverseTransformPoint(grid.GetCellPosition(cell)) + Vector2{0, 0.5f};
+    return board.InverseTransformPoint(grid.GetCellPosition(cell)) + Vector2{0, cells};
 }
+Vector2 AboveCell(const GridController& grid, std::pair<int, int> cell) { return NearCell(grid, cell, 0.5f); }
+/// Far enough below the lit cell that the hanging bubble leaves the whole build ring round it free.
+Vector2 BelowRing(const GridController& grid, std::pair<int, int> cell) { return NearCell(grid, cell, -1.6f); }
 
 /// The shade and its hole under one full-screen holder, so one switch takes the whole spotlight away.
 GameObject& AddSpotlight(GameObject& canvas) {
@@ -141,11 +144,14 @@ void AddSteps(GameObject& lesson, engine::Scene& scene, const GridController& gr
 
     AddSpeakingStep<StepBubble>(lesson, "Greeting", AboveCell(grid, GreetingCell),
                                 "Nightmares are on their way to the door! Let's get ready.");
-    AddSpeakingStep<StepBuildBase>(lesson, "BuildFoundation", AboveCell(grid, LessonCell),
-                                   "Tap the glowing cell and build a foundation.")
-        .SetCellPos(LessonCell);
-    AddSpeakingStep<StepBuildTower>(lesson, "BuildTower", AboveCell(grid, LessonCell), "Now put a tower on it!")
-        .SetCellPos(LessonCell);
+    auto& foundation = AddSpeakingStep<StepBuildBase>(lesson, "BuildFoundation", BelowRing(grid, LessonCell),
+                                                      "Tap the glowing cell and build a foundation.");
+    foundation.SetCellPos(LessonCell);
+    foundation.SetAnchor(TextBubbleAnchors::UP_MIDDLE);
+    auto& tower =
+        AddSpeakingStep<StepBuildTower>(lesson, "BuildTower", BelowRing(grid, LessonCell), "Now put a tower on it!");
+    tower.SetCellPos(LessonCell);
+    tower.SetAnchor(TextBubbleAnchors::UP_MIDDLE);
 
     auto& clearShade = AddStep<Tutorial::TutorialStepToggleObject>(lesson, "ClearSpotlight");
     clearShade.SetTarget(&spotlight);
