@@ -70,8 +70,9 @@ Vector2 NearCell(const GridController& grid, std::pair<int, int> cell, float cel
     return board.InverseTransformPoint(grid.GetCellPosition(cell)) + Vector2{0, cells};
 }
 Vector2 AboveCell(const GridController& grid, std::pair<int, int> cell) { return NearCell(grid, cell, 0.5f); }
-/// Far enough below the lit cell that the hanging bubble leaves the whole build ring round it free.
-Vector2 BelowRing(const GridController& grid, std::pair<int, int> cell) { return NearCell(grid, cell, -1.6f); }
+/// Far enough below the lit cell that the hanging bubble leaves the whole build ring (four buttons
+/// round a foundation) free.
+Vector2 BelowRing(const GridController& grid, std::pair<int, int> cell) { return NearCell(grid, cell, -2.4f); }
 
 /// The shade and its hole under one full-screen holder, so one switch takes the whole spotlight away.
 GameObject& AddSpotlight(GameObject& canvas) {
