@@ -5,6 +5,7 @@
 #include "Game/Grid/GridController.h"
 #include "Game/Grid/OrderedGridSetup.h"
 #include "Game/Grid/WaveController.h"
+#include "Scenes/BattleLessonParts.h"
 #include "Scenes/BuildMenuTemplates.h"
 #include "Scenes/DamageDisplayParts.h"
 #include "Scenes/HeroParts.h"
@@ -48,4 +49,5 @@ void BuildGameScene(engine::Scene& scene, engine::AssetCache& assets) {
     auto& finished = MatchRoomParts::AddMatchAnalytics(*match.Object, SceneType::Game);
     AddMatchPages(screen, topBar.GetGameObject(), assets, finished);
     AddHeroSelection(scene, assets);
+    AddBattleLesson(scene, *board.Grid);
 }

@@ -24,7 +24,7 @@ protected:
                                                             std::filesystem::path(NIGHTGATE_SOURCE_ASSETS) / "sprites");
     }
     void BootRoom(const std::string& room) {
-        WriteData("prefs.json", R"({"gameTutorial":0,"tutorial":0})");
+        WriteData("prefs.json", R"({"gameTutorial":0,"tutorial":0,"battleTutorial":0})");
         ASSERT_EQ(BootGame(*engine, {.DataFolder = Data.Path(),
                                      .AssetsFolder = NIGHTGATE_SOURCE_ASSETS,
                                      .Headless = true,

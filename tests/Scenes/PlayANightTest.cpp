@@ -35,7 +35,8 @@ namespace {
 /// taps on what the screen shows.
 class PlayANightTest : public GameFixture {
 protected:
-    void SetUp() override { WriteData("prefs.json", R"({"gameTutorial":0,"tutorial":0})"); }
+    // Past both tutorials and the first night's battle lesson.
+    void SetUp() override { WriteData("prefs.json", R"({"gameTutorial":0,"tutorial":0,"battleTutorial":0})"); }
 
     /// Boots into the main menu and taps its play button, then waits for the night to be laid out.
     void PlayFromTheMainMenu() {

@@ -46,7 +46,7 @@ engine::GameObject* FindNamed(engine::GameObject& object, const std::string& nam
 class MatchPagesTest : public GameFixture {
 protected:
     void BootMatch() {
-        WriteData("prefs.json", R"({"gameTutorial":0,"tutorial":0})");
+        WriteData("prefs.json", R"({"gameTutorial":0,"tutorial":0,"battleTutorial":0})");
         GameBootOptions options{Data.Path(), NIGHTGATE_SOURCE_ASSETS};
         options.FirstRoom = "Game";
         ASSERT_EQ(BootGame(*engine, options), BootOutcome::Started);
