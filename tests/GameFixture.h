@@ -16,6 +16,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 /// Boots the whole game headless in a fresh data folder, with the source tree's assets, so a test
@@ -65,6 +66,19 @@ protected:
         ASSERT_TRUE(corners.has_value()) << name;
         Tap(((*corners)[0] + (*corners)[2]) * 0.5f);
         Frames(45);
+    }
+    /// The object at `path` ("Header/BuyButton") below `root`; throws naming the path when a part is missing.
+    static engine::GameObject& FindPath(engine::GameObject& root, const std::string& path) {
+        engine::GameObject* object = &root;
+        std::size_t start = 0;
+        while (object && start <= path.size()) {
+            std::size_t end = path.find('/', start);
+            if (end == std::string::npos) end = path.size();
+            object = object->FindChild(path.substr(start, end - start));
+            start = end + 1;
+        }
+        if (!object) throw std::runtime_error("no " + path);
+        return *object;
     }
     /// The analytics lines written so far that contain `text`.
     int AnalyticsLinesWith(const std::string& text) const {

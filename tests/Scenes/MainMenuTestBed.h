@@ -50,18 +50,9 @@ protected:
     }
     /// The object at `path` below the menu's canvas ("MainMenu/SafeArea/Header/Title").
     engine::GameObject& Find(const std::string& path) {
-        engine::GameObject* object = nullptr;
         for (auto& root : Menu().RootObjects())
-            if (root->Name() == "MenuCanvas") object = root.get();
-        std::size_t start = 0;
-        while (object && start <= path.size()) {
-            std::size_t end = path.find('/', start);
-            if (end == std::string::npos) end = path.size();
-            object = object->FindChild(path.substr(start, end - start));
-            start = end + 1;
-        }
-        if (!object) throw std::runtime_error("no " + path);
-        return *object;
+            if (root->Name() == "MenuCanvas") return FindPath(*root, path);
+        throw std::runtime_error("the main menu has no canvas");
     }
     engine::GameObject& Page(const std::string& name) { return Find("MainMenu/SafeArea/Pages/" + name); }
     engine::GameObject& Header(const std::string& name) { return Find("MainMenu/SafeArea/Header/" + name); }

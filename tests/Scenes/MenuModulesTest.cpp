@@ -63,18 +63,7 @@ protected:
         Frames(2);
         return *object;
     }
-    static engine::GameObject& Find(engine::GameObject& root, const std::string& path) {
-        engine::GameObject* object = &root;
-        std::size_t start = 0;
-        while (object && start <= path.size()) {
-            std::size_t end = path.find('/', start);
-            if (end == std::string::npos) end = path.size();
-            object = object->FindChild(path.substr(start, end - start));
-            start = end + 1;
-        }
-        if (!object) throw std::runtime_error("no " + path);
-        return *object;
-    }
+    static engine::GameObject& Find(engine::GameObject& root, const std::string& path) { return FindPath(root, path); }
     static std::string TextOf(engine::GameObject& root, const std::string& path) {
         return Find(root, path).GetComponent<engine::Text>()->GetText();
     }
