@@ -94,8 +94,9 @@ void TutorialStateBehaviour::ActFrom(const engine::Weak<PlayingStateMachine>& pl
 }
 
 engine::Routine TutorialStateBehaviour::WhileMatchPaused(engine::Weak<PlayingStateMachine> playing) {
-    if (IsIn(playing, PlayingState::Paused))
-        co_await engine::Wait::Until([playing] { return !IsIn(playing, PlayingState::Paused); });
+    // A frame-by-frame look rather than a waited condition: the compiler we build with destroyed a
+    // condition lambda holding the handle twice when the routine was torn down mid-wait.
+    while (IsIn(playing, PlayingState::Paused)) co_await engine::Wait::NextFrame();
 }
 
 } // namespace Game::Tutorial
