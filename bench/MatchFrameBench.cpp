@@ -56,7 +56,7 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "nightgate-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
         _folder = pattern;
-        std::ofstream(_folder / "prefs.json") << R"({"gameTutorial":0,"tutorial":0})";
+        std::ofstream(_folder / "prefs.json") << R"({"gameTutorial":0,"tutorial":0,"battleTutorial":0})";
         engine::Log::SetConsoleEnabled(false);
         _application =
             std::make_unique<engine::Application>(_engine, std::make_unique<engine::HeadlessPlatform>(),
