@@ -145,4 +145,7 @@ private:
     std::unordered_map<std::string, std::function<void()>> _methods;
 };
 
+/// A handle to `component`, or an empty one for null (a part its builder left out).
+template <class T> Weak<T> WeakOf(T* component) { return component ? component->template GetWeakAs<T>() : Weak<T>{}; }
+
 } // namespace engine

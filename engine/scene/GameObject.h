@@ -136,4 +136,7 @@ private:
     LifeToken _life = MakeLifeToken();
 };
 
+/// A handle to `object`, or an empty one for null (a part its builder left out).
+inline Weak<GameObject> WeakOf(GameObject* object) { return object ? object->GetWeak() : Weak<GameObject>{}; }
+
 } // namespace engine

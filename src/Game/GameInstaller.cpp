@@ -18,9 +18,7 @@
 
 namespace {
 
-template <class T> engine::Weak<T> WeakOf(T* component) {
-    return component ? component->template GetWeakAs<T>() : engine::Weak<T>{};
-}
+using engine::WeakOf;
 
 /// A resolver for the scene object under its one contract; an unset reference throws the
 /// container's null-argument error, which stops the registrations after it.

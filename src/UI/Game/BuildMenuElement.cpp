@@ -13,9 +13,7 @@ namespace {
 /// A refund reads as money coming back.
 constexpr engine::Color SellPriceColor{0, 1, 0, 1};
 
-template <class T> engine::Weak<T> WeakOf(T* component) {
-    return component ? component->template GetWeakAs<T>() : engine::Weak<T>{};
-}
+using engine::WeakOf;
 
 void SetActive(const engine::Weak<engine::GameObject>& object, bool active) {
     if (engine::GameObject* target = object.Get()) target->SetActive(active);

@@ -16,9 +16,7 @@
 
 namespace {
 
-template <class T> engine::Weak<T> WeakOf(T* component) {
-    return component ? component->template GetWeakAs<T>() : engine::Weak<T>{};
-}
+using engine::WeakOf;
 
 /// What a card shows of an enemy template, read from a copy of it that never enters a scene.
 struct EnemyLooks {

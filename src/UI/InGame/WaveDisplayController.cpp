@@ -21,9 +21,7 @@ namespace {
 
 constexpr const char* CheckExpandButtonMethod = "CheckExpandButton";
 
-template <class T> engine::Weak<T> WeakOf(T* component) {
-    return component ? component->template GetWeakAs<T>() : engine::Weak<T>{};
-}
+using engine::WeakOf;
 
 } // namespace
 

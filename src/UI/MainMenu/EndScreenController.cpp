@@ -16,9 +16,7 @@ void SetActiveIfThere(const engine::Weak<engine::GameObject>& object, bool activ
     if (engine::GameObject* target = object.Get()) target->SetActive(active);
 }
 
-engine::Weak<engine::GameObject> WeakOf(engine::GameObject* object) {
-    return object ? object->GetWeak() : engine::Weak<engine::GameObject>();
-}
+using engine::WeakOf;
 
 } // namespace
 

@@ -7,9 +7,7 @@
 
 namespace {
 
-engine::Weak<engine::GameObject> WeakOf(engine::GameObject* object) {
-    return object ? object->GetWeak() : engine::Weak<engine::GameObject>{};
-}
+using engine::WeakOf;
 
 void SetActive(const engine::Weak<engine::GameObject>& object, bool active) {
     if (auto* target = object.Get()) target->SetActive(active);

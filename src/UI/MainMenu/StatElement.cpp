@@ -18,9 +18,7 @@ constexpr double RiseSeconds = 0.3;
 /// How far below its place the content starts.
 constexpr float RiseDistance = 10;
 
-template <class T> engine::Weak<T> WeakOf(T* component) {
-    return component ? component->template GetWeakAs<T>() : engine::Weak<T>{};
-}
+using engine::WeakOf;
 
 } // namespace
 

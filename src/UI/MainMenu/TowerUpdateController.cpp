@@ -29,9 +29,7 @@ namespace UI {
 
 namespace {
 
-template <class T> engine::Weak<T> WeakOf(T* component) {
-    return component ? component->template GetWeakAs<T>() : engine::Weak<T>{};
-}
+using engine::WeakOf;
 
 void ShowIcon(const engine::Weak<engine::Button>& button, const EvolveTower* evolution) {
     engine::Button* target = button.Get();

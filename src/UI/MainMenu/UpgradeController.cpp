@@ -18,13 +18,7 @@ namespace UI {
 
 namespace {
 
-template <class T> engine::Weak<T> WeakOf(T* component) {
-    return component ? component->template GetWeakAs<T>() : engine::Weak<T>{};
-}
-
-engine::Weak<engine::GameObject> WeakOf(engine::GameObject* object) {
-    return object ? object->GetWeak() : engine::Weak<engine::GameObject>{};
-}
+using engine::WeakOf;
 
 void SetActive(engine::GameObject* object, bool active) {
     if (object) object->SetActive(active);

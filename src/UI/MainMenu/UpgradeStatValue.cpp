@@ -12,9 +12,7 @@ namespace UI {
 
 namespace {
 
-engine::Weak<engine::Text> WeakOf(engine::Text* text) {
-    return text ? text->GetWeakAs<engine::Text>() : engine::Weak<engine::Text>{};
-}
+using engine::WeakOf;
 
 } // namespace
 
