@@ -21,7 +21,6 @@ IPlatform& Require(const std::unique_ptr<IPlatform>& platform) {
 Application::Application(Engine& engine, const ApplicationOptions& options)
     : Application(engine, CreatePlatform(options), options.SpriteFolder) {
     if (options.Seed) _engine.GetRandom().Seed(*options.Seed);
-    else if (options.Headless) _engine.GetRandom().Seed(HeadlessSeed);
 }
 
 Application::Application(Engine& engine, std::unique_ptr<IPlatform> platform, std::filesystem::path spriteFolder)
@@ -32,6 +31,7 @@ Application::Application(Engine& engine, std::unique_ptr<IPlatform> platform, st
     // The first scene is built at boot, before any frame: it must already see the real screen and
     // its safe area, or everything fitted to them is laid out for the default screen at first.
     _engine.SetScreen({_platform->ScreenSize(), _platform->SafeInsets()});
+    if (_platform->IsHeadless()) _engine.GetRandom().Seed(HeadlessSeed);
 }
 
 Application::~Application() {

@@ -26,7 +26,8 @@ public:
     /// Opens the platform the options name and seeds the engine's random draws as they say.
     /// Throws std::runtime_error when it cannot open the platform (no display).
     Application(Engine& engine, const ApplicationOptions& options);
-    /// Runs on a platform made elsewhere (tests choose theirs).
+    /// Runs on a platform made elsewhere (tests choose theirs); a headless one takes the fixed seed,
+    /// so a test replays the same draws every run.
     Application(Engine& engine, std::unique_ptr<IPlatform> platform, std::filesystem::path spriteFolder);
     ~Application();
     Application(const Application&) = delete;

@@ -1,6 +1,7 @@
 #include "BuildRingButton.h"
 #include "GameFixture.h"
 
+#include "Game/Grid/BaseEnemyAttackBehaviour.h"
 #include "Game/Grid/BaseTower.h"
 #include "Game/Grid/BuildFoundationInteractableAction.h"
 #include "Game/Grid/BuildTowerInteractableAction.h"
@@ -112,6 +113,10 @@ TEST_F(GameRoomBattleLessonTest, TheFirstNightTeachesBuildingStartsTheWaveOnATim
     ASSERT_TRUE(ActiveStepIs("GateHit"));
     EXPECT_FALSE(LessonDone());
 
+    // A lucky run of critical hits lets the ballista alone win the night; disarmed, it lets the
+    // first nightmare through, whatever the draws.
+    for (auto* attack : foundation->GetGameObject().GetComponentsInChildren<BaseEnemyAttackBehaviour>())
+        attack->SetEnabled(false);
     const int health = gate->Health().Value();
     for (int frame = 0; frame < 60 * 600 && gate->Health().Value() == health; ++frame) {
         if (playing->CurrentState() == PlayingState::Preparing) TapOn("PlayButton");

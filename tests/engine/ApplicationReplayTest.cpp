@@ -109,4 +109,14 @@ TEST(ApplicationSeed, TheSeedOrTheHeadlessDefaultMakesEveryRunDrawTheSameNumbers
     EXPECT_EQ(DrawsOfARun(seeded), Draws(reference));
 }
 
+// The game's tests hand the application a headless platform of their own; a run that drew from
+// the machine's entropy instead made a scripted night win or lose by luck.
+TEST(ApplicationSeed, AHeadlessPlatformMadeElsewhereDrawsAsTheHeadlessDefault) {
+    const ApplicationOptions headless{
+        .Headless = true, .ScreenSize = {64, 64}, .SafeArea = {}, .SpriteFolder = {}, .Seed = {}};
+    Engine engine;
+    Application application(engine, std::make_unique<HeadlessPlatform>(), {});
+    EXPECT_EQ(Draws(engine), DrawsOfARun(headless));
+}
+
 } // namespace
