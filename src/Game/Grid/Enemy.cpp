@@ -71,7 +71,14 @@ void Enemy::Setup(const std::vector<engine::Vector2>& path, GridController* /*gr
     _worldPositionPath = path;
     GetTransform().SetLocalPosition({0, 0});
     _pathProgress = 0;
-    for (std::size_t i = 1; i < path.size(); ++i) _totalDistance += engine::Vector2::Distance(path[i - 1], path[i]);
+    _distancesAlongPath.assign(path.empty() ? 0 : 1, 0.0f);
+    float walked = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const float length = engine::Vector2::Distance(path[i - 1], path[i]);
+        _totalDistance += length;
+        walked += length;
+        _distancesAlongPath.push_back(walked);
+    }
     WaveController* waveController = _waveController.Get();
     if (!waveController)
         engine::Log::ErrorF("Enemy '{}' was set up without a wave controller; it keeps its template health",
@@ -106,17 +113,16 @@ engine::Vector2 Enemy::GetPositionAlongPath(float t) {
     if (t == 1) return _worldPositionPath.back();
     const float target = t * _totalDistance;
     _targetDistance = target;
-    float passed = 0;
-    for (std::size_t i = 1; i < _worldPositionPath.size(); ++i) {
-        const engine::Vector2 from = _worldPositionPath[i - 1], to = _worldPositionPath[i];
-        const float length = engine::Vector2::Distance(from, to);
-        if (passed + length >= target) {
-            const float u = length > 0 ? std::clamp((target - passed) / length, 0.0f, 1.0f) : 0.0f;
-            return from + (to - from) * u;
-        }
-        passed += length;
-    }
-    return GetTransform().Position();
+    // Every walker asks this each step, and a long route made a scan from the start dominate the
+    // frame: the first point whose distance reaches the target ends the segment it lies on.
+    const auto reached = std::lower_bound(_distancesAlongPath.begin() + 1, _distancesAlongPath.end(), target);
+    if (reached == _distancesAlongPath.end()) return GetTransform().Position();
+    const auto i = static_cast<std::size_t>(reached - _distancesAlongPath.begin());
+    const engine::Vector2 from = _worldPositionPath[i - 1], to = _worldPositionPath[i];
+    const float passed = _distancesAlongPath[i - 1];
+    const float length = engine::Vector2::Distance(from, to);
+    const float u = length > 0 ? std::clamp((target - passed) / length, 0.0f, 1.0f) : 0.0f;
+    return from + (to - from) * u;
 }
 
 engine::Vector2 Enemy::EstimateFuturePosition(float delay) {

@@ -104,6 +104,8 @@ private:
     const EnemyTag* _enemyTag = nullptr;
     std::vector<const engine::AudioClip*> _deathSounds;
     std::vector<engine::Vector2> _worldPositionPath;
+    /// How far along the path each of its points lies, from the first.
+    std::vector<float> _distancesAlongPath;
     bool _initialized = false;
     float _pathProgress = 0;
     float _totalDistance = 0;
