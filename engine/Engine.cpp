@@ -198,7 +198,7 @@ void Engine::Frame(double unscaledDelta) {
     RunPhysicsSteps();
     ForEachRunnable([](Component& c) { c.Update(); }, "Update", Component::UpdateHook);
     RunSystems(FramePhase::Update);
-    _routines.RunFrame(_time);
+    _routines.RunFrame(_time, SomeSceneSuspended());
     RunSystems(FramePhase::Routines);
     _invocations->RunFrame(_time);
     RunSystems(FramePhase::Invocations);
@@ -210,6 +210,12 @@ void Engine::Frame(double unscaledDelta) {
     RunSystems(FramePhase::EndOfFrame);
     FlushDestroys();
     _input.EndFrame();
+}
+
+bool Engine::SomeSceneSuspended() const {
+    if (_scenes->Persistent().IsSuspended()) return true;
+    return std::any_of(_scenes->Scenes().begin(), _scenes->Scenes().end(),
+                       [](const auto& scene) { return scene->IsSuspended(); });
 }
 
 void Engine::FlushDestroys() {

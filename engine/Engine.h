@@ -130,6 +130,7 @@ private:
     void StepColliders();
     template <class Call> void ForEachRunnable(Call call, const char* hook, std::uint8_t hookBit = 0);
     void FlushDestroys();
+    bool SomeSceneSuspended() const;
 
     Time _time;
     double _physicsAccumulator = 0;

@@ -64,6 +64,11 @@ void RoutineScheduler::Drive(Entry& entry, std::int64_t frame) {
         // the caller of a finished child goes on at once
     }
     if (entry.Stack.empty()) entry.Finished = true;
+    else {
+        const Wait& wait = entry.Stack.back().promise().CurrentWait;
+        entry.WaitKind = wait.WaitKind;
+        entry.Remaining = wait.Remaining;
+    }
     entry.SuspendedFrame = frame;
     --_depth;
 }
@@ -74,26 +79,28 @@ bool RoutineScheduler::OwnerStandsStill(const Entry& entry) const {
     return owner && owner->GetScene() && owner->GetScene()->IsSuspended();
 }
 
-bool RoutineScheduler::IsDue(Entry& entry, const Time& time, bool endOfFrame) {
-    Wait& wait = entry.Stack.back().promise().CurrentWait;
-    if (endOfFrame) return wait.WaitKind == Wait::Kind::EndOfFrame;
-    if (wait.WaitKind == Wait::Kind::EndOfFrame) return false;
+bool RoutineScheduler::IsDue(Entry& entry, const Time& time, bool endOfFrame, bool someSceneSuspended) {
+    if (endOfFrame) return entry.WaitKind == Wait::Kind::EndOfFrame;
+    if (entry.WaitKind == Wait::Kind::EndOfFrame) return false;
     if (entry.SuspendedFrame == time.FrameCount) return false; // nothing resumes in the frame it waited
-    bool still = OwnerStandsStill(entry);
-    switch (wait.WaitKind) {
-    case Wait::Kind::NextFrame: return !still;
+    auto standsStill = [&] { return someSceneSuspended && OwnerStandsStill(entry); };
+    switch (entry.WaitKind) {
+    case Wait::Kind::NextFrame: return !standsStill();
     case Wait::Kind::Seconds:
-        if (still) return false;
-        wait.Remaining -= time.DeltaTime;
-        return wait.Remaining <= 1e-9;
-    case Wait::Kind::RealSeconds: wait.Remaining -= time.UnscaledDeltaTime; return wait.Remaining <= 1e-9;
-    case Wait::Kind::Until: return !wait.Condition || wait.Condition();
+        if (standsStill()) return false;
+        entry.Remaining -= time.DeltaTime;
+        return entry.Remaining <= 1e-9;
+    case Wait::Kind::RealSeconds: entry.Remaining -= time.UnscaledDeltaTime; return entry.Remaining <= 1e-9;
+    case Wait::Kind::Until: {
+        const Wait& wait = entry.Stack.back().promise().CurrentWait;
+        return !wait.Condition || wait.Condition();
+    }
     case Wait::Kind::EndOfFrame: return false;
     }
     return false;
 }
 
-void RoutineScheduler::RunFrame(const Time& time) {
+void RoutineScheduler::RunFrame(const Time& time, bool someSceneSuspended) {
     const std::size_t count = _entries.size();
     for (std::size_t i = 0; i < count && i < _entries.size(); ++i) {
         Entry& entry = *_entries[i];
@@ -102,7 +109,7 @@ void RoutineScheduler::RunFrame(const Time& time) {
             Destroy(entry);
             continue;
         }
-        if (IsDue(entry, time, false)) Drive(entry, time.FrameCount);
+        if (IsDue(entry, time, false, someSceneSuspended)) Drive(entry, time.FrameCount);
     }
     Compact();
 }
@@ -111,8 +118,9 @@ void RoutineScheduler::RunEndOfFrame(const Time& time) {
     const std::size_t count = _entries.size();
     for (std::size_t i = 0; i < count && i < _entries.size(); ++i) {
         Entry& entry = *_entries[i];
-        if (entry.Finished || (entry.HasOwner && !entry.Owner.Get())) continue;
-        if (IsDue(entry, time, true)) Drive(entry, time.FrameCount);
+        if (entry.Finished || entry.WaitKind != Wait::Kind::EndOfFrame) continue;
+        if (entry.HasOwner && !entry.Owner.Get()) continue;
+        Drive(entry, time.FrameCount);
     }
 }
 

@@ -38,8 +38,9 @@ public:
     bool IsRunning(Id id) const;
     std::size_t Count() const;
 
-    /// The Routines phase: advances waits by this frame's time and resumes what is due.
-    void RunFrame(const Time& time);
+    /// The Routines phase: advances waits by this frame's time and resumes what is due. With no
+    /// scene suspended, no owner's scene needs asking whether its game-time waits stand still.
+    void RunFrame(const Time& time, bool someSceneSuspended = true);
     /// The EndOfFrame phase: resumes what waits for the end of the frame.
     void RunEndOfFrame(const Time& time);
     /// Ends everything (engine shutdown).
@@ -58,13 +59,17 @@ private:
         /// since the coroutine that asked for it (directly or by deactivating its owner) is running.
         bool Resuming = false;
         bool StopRequested = false;
+        /// The top coroutine's wait, copied out when it suspends: most waits are checked every
+        /// frame, and reading them here spares a visit to each coroutine's frame.
+        Wait::Kind WaitKind = Wait::Kind::NextFrame;
+        double Remaining = 0;
     };
 
     Id Start(Component* owner, Routine routine, std::int64_t frame, bool isTask);
     /// Resumes the top of the entry's stack and keeps going through child starts and child ends
     /// until something waits; marks the entry finished when its outermost coroutine ends.
     void Drive(Entry& entry, std::int64_t frame);
-    bool IsDue(Entry& entry, const Time& time, bool endOfFrame);
+    bool IsDue(Entry& entry, const Time& time, bool endOfFrame, bool someSceneSuspended);
     bool OwnerStandsStill(const Entry& entry) const;
     static void Destroy(Entry& entry);
     void Compact();
