@@ -111,18 +111,22 @@ template <class Call> void Engine::ForEachRunnable(Call call, const char* hook, 
         // is logged and the loop goes on after the component that threw.
         while (i < count) {
             Component* current = nullptr;
-            const bool finished = CallbackGuard::Run(
-                [&] { return Lifecycle::HookSite(*current, hook); },
-                [&] {
-                    for (; i < count && i < live.size(); ++i) {
-                        Component* c = live[i];
-                        if (!c || (c->_unusedHooks & hookBit) || !c->_started || !c->_enabled || c->_destroyed ||
-                            !c->_gameObject->_activeInHierarchy || c->_gameObject->_scene != &scene)
-                            continue;
-                        current = c;
-                        call(*c);
-                    }
-                });
+            const bool finished =
+                CallbackGuard::Run([&] { return Lifecycle::HookSite(*current, hook); },
+                                   [&] {
+                                       for (; i < count && i < live.size(); ++i) {
+                                           if (live[i].UnusedHooks & hookBit) continue;
+                                           Component* c = live[i].Target;
+                                           if (!c || !c->_started || !c->_enabled || c->_destroyed ||
+                                               !c->_gameObject->_activeInHierarchy || c->_gameObject->_scene != &scene)
+                                               continue;
+                                           current = c;
+                                           call(*c);
+                                           // The call may have added components and moved the list.
+                                           if (i < live.size() && live[i].Target == c)
+                                               live[i].UnusedHooks = c->_unusedHooks;
+                                       }
+                                   });
             if (finished) break;
             ++i;
         }
@@ -200,7 +204,7 @@ void Engine::Frame(double unscaledDelta) {
     RunSystems(FramePhase::Update);
     _routines.RunFrame(_time, SomeSceneSuspended());
     RunSystems(FramePhase::Routines);
-    _invocations->RunFrame(_time);
+    _invocations->RunFrame(_time, SomeSceneSuspended());
     RunSystems(FramePhase::Invocations);
     RunSystems(FramePhase::Tweens);
     ForEachRunnable([](Component& c) { c.LateUpdate(); }, "LateUpdate", Component::LateUpdateHook);
@@ -234,7 +238,8 @@ void Engine::FlushDestroys() {
     if (!_destroyedSinceCompact) return;
     _destroyedSinceCompact = false;
     auto compact = [](Scene& scene) {
-        std::erase_if(scene._liveComponents, [](const Component* c) { return !c || c->_destroyed; });
+        std::erase_if(scene._liveComponents,
+                      [](const Scene::LiveComponent& live) { return !live.Target || live.Target->_destroyed; });
     };
     compact(_scenes->Persistent());
     for (auto& scene : _scenes->Scenes()) compact(*scene);

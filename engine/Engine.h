@@ -44,6 +44,9 @@ public:
     ~Engine();
 
     const Time& GetTime() const { return _time; }
+    /// Whether any scene, the persistent one included, is suspended; while none is, nothing's game
+    /// time stands still.
+    bool SomeSceneSuspended() const;
     double TimeScale() const { return _time.TimeScale; }
     /// Negative values are taken as 0.
     void SetTimeScale(double scale) { _time.TimeScale = scale < 0 ? 0 : scale; }
@@ -130,7 +133,6 @@ private:
     void StepColliders();
     template <class Call> void ForEachRunnable(Call call, const char* hook, std::uint8_t hookBit = 0);
     void FlushDestroys();
-    bool SomeSceneSuspended() const;
 
     Time _time;
     double _physicsAccumulator = 0;
@@ -158,7 +160,8 @@ private:
     std::vector<Weak<Component>> _componentsToDestroy;
     std::vector<std::unique_ptr<GameObject>> _objectGraveyard;
     std::vector<std::unique_ptr<Component>> _componentGraveyard;
-    int _pendingStarts = 0;
+    /// Components enabled since the last start phase that have not started, in that order.
+    std::vector<Weak<Component>> _pendingStarts;
     bool _destroyedSinceCompact = false;
 };
 

@@ -51,8 +51,9 @@ void Lifecycle::MoveLiveComponents(GameObject& root, Scene* from, Scene& to) {
     // after it shifts past the loop's index; the end of the frame compacts the list.
     for (Component* c : tree) {
         if (!c->_created || c->_destroyed) continue;
-        std::replace(from->_liveComponents.begin(), from->_liveComponents.end(), c, static_cast<Component*>(nullptr));
-        to._liveComponents.push_back(c);
+        for (auto& live : from->_liveComponents)
+            if (live.Target == c) live.Target = nullptr;
+        to._liveComponents.push_back({c, c->_unusedHooks});
     }
     from->GetEngine()._destroyedSinceCompact = true;
 }
@@ -90,7 +91,7 @@ void Lifecycle::RunCreationSteps(std::vector<Component*> components) {
 
 void Lifecycle::Create(Component& component) {
     component._created = true;
-    component._gameObject->_scene->_liveComponents.push_back(&component);
+    component._gameObject->_scene->_liveComponents.push_back({&component, component._unusedHooks});
     Guarded(component, "OnCreate", [&] { component.OnCreate(); });
     if (component._enabled && component._gameObject->_activeInHierarchy && !component._destroyed) Enable(component);
 }
@@ -101,7 +102,7 @@ void Lifecycle::Enable(Component& component) {
     Guarded(component, "OnEnable", [&] { component.OnEnable(); });
     if (!component._started && !component._startPending) {
         component._startPending = true;
-        if (auto* engine = component.GetEngine()) ++engine->_pendingStarts;
+        if (auto* engine = component.GetEngine()) engine->_pendingStarts.push_back(component.GetWeak());
     }
 }
 
@@ -151,6 +152,29 @@ void Lifecycle::RefreshActivity(GameObject& object) {
     RunCreationSteps(std::move(toCreate));
 }
 
+std::optional<std::vector<std::size_t>> Lifecycle::StartOrderKey(const Component& component, SceneManager& scenes) {
+    auto indexIn = [](const auto& list, const auto* item) -> std::size_t {
+        auto found = std::find_if(list.begin(), list.end(), [&](const auto& each) { return each.get() == item; });
+        return static_cast<std::size_t>(found - list.begin());
+    };
+    // Read from the component up, then turned round: scene, root, each child below it, then 0
+    // and the component's place, so an object's components come before its children's.
+    const GameObject* object = component._gameObject;
+    std::vector<std::size_t> key{indexIn(object->_components, &component), 0};
+    for (; object->_parent; object = object->_parent) key.push_back(1 + indexIn(object->_parent->_children, object));
+    const Scene* scene = object->_scene;
+    if (!scene) return std::nullopt;
+    key.push_back(indexIn(scene->_roots, object));
+    if (scene == &scenes.Persistent()) key.push_back(0);
+    else {
+        const std::size_t rank = indexIn(scenes.Scenes(), scene);
+        if (rank == scenes.Scenes().size()) return std::nullopt;
+        key.push_back(1 + rank);
+    }
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
 void Lifecycle::SetEnabled(Component& component, bool enabled) {
     if (component._enabled == enabled) return;
     component._enabled = enabled;
@@ -160,18 +184,21 @@ void Lifecycle::SetEnabled(Component& component, bool enabled) {
 }
 
 void Lifecycle::RunPendingStarts(Engine& engine) {
-    if (engine._pendingStarts == 0) return;
-    engine._pendingStarts = 0;
-    std::vector<Weak<Component>> due;
-    auto collect = [&](Scene& scene) {
-        scene.VisitComponents(true, [&](Component& c) {
-            if (c._startPending) due.push_back(c.GetWeak());
-            return true;
-        });
-    };
-    collect(engine.Scenes().Persistent());
-    for (auto& scene : engine.Scenes().Scenes()) collect(*scene);
-    for (auto& weak : due) {
+    if (engine._pendingStarts.empty()) return;
+    // Those enabled by a start wait for the next frame's phase.
+    std::vector<Weak<Component>> pending = std::move(engine._pendingStarts);
+    engine._pendingStarts.clear();
+    // Starts run in scene order, then in the order of a walk of each scene's hierarchy; sorting
+    // the few that wait spares the walk of a whole board whenever one projectile is made.
+    std::vector<std::pair<std::vector<std::size_t>, Weak<Component>>> due;
+    for (auto& weak : pending) {
+        Component* c = weak.Get();
+        if (!c || !c->_startPending) continue;
+        if (auto key = StartOrderKey(*c, engine.Scenes())) due.emplace_back(std::move(*key), std::move(weak));
+        else engine._pendingStarts.push_back(std::move(weak)); // not in a running scene yet
+    }
+    std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [key, weak] : due) {
         Component* c = weak.Get();
         if (!c || !c->_startPending) continue;
         c->_startPending = false;

@@ -2,7 +2,9 @@
 
 #include "engine/log/CallbackGuard.h"
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,7 @@ class Component;
 class Engine;
 class GameObject;
 class Scene;
+class SceneManager;
 
 /// The engine's side of the lifecycle guarantees written in Component.h: creation steps, enable and
 /// disable, pending starts and destruction. Internal to the engine.
@@ -49,6 +52,9 @@ public:
 private:
     static void MoveLiveComponents(GameObject& root, Scene* from, Scene& to);
     static void RunCreationSteps(std::vector<Component*> components);
+    /// Where a walk of the running scenes meets `component`, as a key that sorts in that order;
+    /// nothing while its object is in no running scene.
+    static std::optional<std::vector<std::size_t>> StartOrderKey(const Component& component, SceneManager& scenes);
     static void Create(Component& component);
     static void Enable(Component& component);
     static void Disable(Component& component);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,8 +76,14 @@ private:
     bool _suspended = false;
     std::unique_ptr<PhysicsScene> _physics; // declared before the roots, so it outlives their colliders
     std::vector<std::unique_ptr<GameObject>> _roots;
+    /// A live component and the frame hooks it was seen not to override, copied beside it so the
+    /// per-frame loops pass over those without visiting the component itself.
+    struct LiveComponent {
+        Component* Target;
+        std::uint8_t UnusedHooks;
+    };
     /// Components that ran their creation step, in that order; the per-frame loops walk it.
-    std::vector<Component*> _liveComponents;
+    std::vector<LiveComponent> _liveComponents;
 };
 
 } // namespace engine

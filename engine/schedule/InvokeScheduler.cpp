@@ -29,16 +29,16 @@ bool InvokeScheduler::IsScheduled(const Component& owner, const std::string& nam
     });
 }
 
-void InvokeScheduler::RunFrame(const Time& time) {
+void InvokeScheduler::RunFrame(const Time& time, bool someSceneSuspended) {
     const std::size_t count = _entries.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry& entry = _entries[i];
-        Component* owner = entry.Owner.Get();
-        if (entry.Cancelled || !owner || owner->IsDestroyed()) {
+        Component* owner = entry.Cancelled ? nullptr : entry.Owner.Get();
+        if (!owner || owner->IsDestroyed()) {
             entry.Cancelled = true;
             continue;
         }
-        if (owner->GetScene() && owner->GetScene()->IsSuspended()) continue;
+        if (someSceneSuspended && owner->GetScene() && owner->GetScene()->IsSuspended()) continue;
         // That frame's time had passed before the call was made, as for a routine's wait.
         if (entry.ScheduledFrame != time.FrameCount) entry.Remaining -= time.DeltaTime;
         if (entry.Remaining > 1e-9) continue;

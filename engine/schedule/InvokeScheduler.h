@@ -20,8 +20,9 @@ public:
     void Cancel(const Component& owner, const std::string& name);
     void CancelAll(const Component& owner);
     bool IsScheduled(const Component& owner, const std::string& name) const;
-    /// The Invocations phase: counts down and calls what is due.
-    void RunFrame(const Time& time);
+    /// The Invocations phase: counts down and calls what is due. With no scene suspended, no
+    /// owner's scene needs asking whether its calls stand still.
+    void RunFrame(const Time& time, bool someSceneSuspended = true);
     void Clear() { _entries.clear(); }
 
 private:

@@ -188,20 +188,20 @@ int TweenScheduler::ActiveCount() const {
     }));
 }
 
-void TweenScheduler::RunFrame(const Time& time) {
+void TweenScheduler::RunFrame(const Time& time, bool someSceneSuspended) {
     // Tweens made during the phase wait for the next frame; a callback may also clear the list.
     const std::size_t count = _tweens.size();
     for (std::size_t i = 0; i < count && i < _tweens.size(); ++i) {
         std::shared_ptr<TweenNode> node = _tweens[i];
         if (node->IsDone() || node->IsNested()) continue;
-        if (!node->IsUnscaled() && node->OwnerSuspended()) continue;
+        if (someSceneSuspended && !node->IsUnscaled() && node->OwnerSuspended()) continue;
         node->Advance(node->IsUnscaled() ? time.UnscaledDeltaTime : time.DeltaTime);
     }
     std::erase_if(_tweens, [](const auto& node) { return node->IsDone() || node->IsNested() || !node->OwnersAlive(); });
 }
 
 void TweenScheduler::RunPhase(FramePhase phase, Engine& engine) {
-    if (phase == FramePhase::Tweens) RunFrame(engine.GetTime());
+    if (phase == FramePhase::Tweens) RunFrame(engine.GetTime(), engine.SomeSceneSuspended());
 }
 
 void TweenScheduler::Clear() { _tweens.clear(); }

@@ -86,7 +86,8 @@ public:
     int ActiveCount() const;
 
     /// The Tweens phase: advances every tween by the frame's delta.
-    void RunFrame(const Time& time);
+    /// With no scene suspended, no tween's owners need asking whether they stand still.
+    void RunFrame(const Time& time, bool someSceneSuspended = true);
     void RunPhase(FramePhase phase, Engine& engine) override;
     /// Drops every tween without a callback (shutdown).
     void Clear();

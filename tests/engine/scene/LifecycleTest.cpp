@@ -289,6 +289,23 @@ TEST_F(LifecycleTest, AsyncLoadReportsProgressThenCompletes) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Scene 'Nope' is not registered"));
 }
 
+TEST_F(LifecycleTest, ComponentsAddedDuringPlayStartInHierarchyOrderNotTheOrderTheyWereAdded) {
+    engine.Scenes().Register("S", [&](Scene& s) {
+        s.CreateRoot("first").AddChild("child");
+        s.CreateRoot("second");
+    });
+    engine.Scenes().LoadScene("S");
+    engine.Frame(Frame);
+    Scene& scene = *engine.Scenes().ActiveScene();
+    GameObject& first = *scene.RootObjects()[0];
+    scene.RootObjects()[1]->AddComponent<HookRecorder>(journal, "second");
+    first.Child(0).AddComponent<HookRecorder>(journal, "child");
+    first.AddComponent<HookRecorder>(journal, "first:b");
+    first.AddComponent<HookRecorder>(journal, "first:a");
+    engine.Frame(Frame);
+    EXPECT_THAT(Only(journal, "start"), ElementsAre("first:b:start", "first:a:start", "child:start", "second:start"));
+}
+
 TEST_F(LifecycleTest, StartsRunForKeptObjectsFirstThenScenesInLoadOrder) {
     engine.Scenes().Register("A", [&](Scene& s) { s.CreateRoot("a").AddComponent<HookRecorder>(journal, "a"); });
     engine.Scenes().Register("B", [&](Scene& s) { s.CreateRoot("b").AddComponent<HookRecorder>(journal, "b"); });
