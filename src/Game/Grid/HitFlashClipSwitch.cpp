@@ -7,9 +7,19 @@
 
 #include <string>
 
+engine::MaterialProperties* HitFlashClipSwitch::Material() {
+    if (!_material) _material = engine::WeakOf(GetGameObject().GetComponent<engine::MaterialProperties>());
+    return _material.Get();
+}
+
+engine::ClipPlayer* HitFlashClipSwitch::Player() {
+    if (!_player) _player = engine::WeakOf(GetGameObject().GetComponent<engine::ClipPlayer>());
+    return _player.Get();
+}
+
 void HitFlashClipSwitch::LateUpdate() {
-    auto* material = GetGameObject().GetComponent<engine::MaterialProperties>();
-    auto* player = GetGameObject().GetComponent<engine::ClipPlayer>();
+    engine::MaterialProperties* material = Material();
+    engine::ClipPlayer* player = Player();
     if (!material || !player || player->CurrentClip().empty()) return;
     const bool flashing = material->GetColor(Enemy::BlackProperty, engine::Color::Black()).r > 0.5f;
     const std::string& clip = player->CurrentClip();
