@@ -29,7 +29,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/schedule/RoutineScheduler.h"
 #include "engine/storage/AssetCache.h"
+#include "engine/tween/TweenScheduler.h"
 
 #include <benchmark/benchmark.h>
 
@@ -195,7 +197,7 @@ void BuildStressMatch(BootedMatch& match, int& towers, int& enemies) {
 /// drawing (goal: at most 0.5 ms); "draw_ms" beside it is the drawing of that same frame into the
 /// software frame. Every enemy carries its health bar and shows its hits as damage numbers
 /// ("health_bars", "damage_displays"); "numbers" is how many numbers the pool made, "hits" the hits
-/// a frame.
+/// a frame; "routines" and "tweens" are those running at the end.
 void MatchFrameOnAStressBoard(benchmark::State& state) {
     BootedMatch match;
     int towers = 0;
@@ -220,6 +222,8 @@ void MatchFrameOnAStressBoard(benchmark::State& state) {
         drawSeconds += std::chrono::duration<double>(Clock::now() - simulated).count();
         state.SetIterationTime(std::chrono::duration<double>(simulated - start).count());
     }
+    state.counters["routines"] = static_cast<double>(match.Engine().Routines().Count());
+    state.counters["tweens"] = match.Engine().Tweens().ActiveCount();
     state.counters["draw_ms"] = benchmark::Counter(drawSeconds * 1000, benchmark::Counter::kAvgIterations);
     state.counters["towers"] = towers;
     state.counters["enemies"] = enemies;
