@@ -29,19 +29,26 @@ bool InvokeScheduler::IsScheduled(const Component& owner, const std::string& nam
     });
 }
 
+bool InvokeScheduler::StandsStill(const Entry& entry) {
+    const Component* owner = entry.Owner.Get();
+    return owner && owner->GetScene() && owner->GetScene()->IsSuspended();
+}
+
 void InvokeScheduler::RunFrame(const Time& time, bool someSceneSuspended) {
     const std::size_t count = _entries.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry& entry = _entries[i];
-        Component* owner = entry.Cancelled ? nullptr : entry.Owner.Get();
+        if (entry.Cancelled || (someSceneSuspended && StandsStill(entry))) continue;
+        // That frame's time had passed before the call was made, as for a routine's wait.
+        if (entry.ScheduledFrame != time.FrameCount) entry.Remaining -= time.DeltaTime;
+        if (entry.Remaining > 1e-9) continue;
+        // Only a due call visits its owner: a crowded wave keeps hundreds waiting, and a destroyed
+        // owner has cancelled its own calls already.
+        Component* owner = entry.Owner.Get();
         if (!owner || owner->IsDestroyed()) {
             entry.Cancelled = true;
             continue;
         }
-        if (someSceneSuspended && owner->GetScene() && owner->GetScene()->IsSuspended()) continue;
-        // That frame's time had passed before the call was made, as for a routine's wait.
-        if (entry.ScheduledFrame != time.FrameCount) entry.Remaining -= time.DeltaTime;
-        if (entry.Remaining > 1e-9) continue;
         std::string name = entry.Name; // the call may schedule more and move the entries
         if (entry.RepeatRate > 0) entry.Remaining += entry.RepeatRate;
         else entry.Cancelled = true;

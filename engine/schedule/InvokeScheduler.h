@@ -34,6 +34,9 @@ private:
         std::int64_t ScheduledFrame = 0;
         bool Cancelled = false;
     };
+    /// Whether the owner's scene is suspended, which holds its calls where they are.
+    static bool StandsStill(const Entry& entry);
+
     std::vector<Entry> _entries;
 };
 
