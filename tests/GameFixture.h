@@ -1,5 +1,8 @@
 #pragma once
 
+#include "BuildRingButton.h"
+#include "Game/Grid/Cell.h"
+#include "Game/Grid/Foundation.h"
 #include "Game/Grid/GridController.h"
 #include "GameBoot.h"
 #include "engine/TempFolder.h"
@@ -7,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -66,6 +70,20 @@ protected:
         ASSERT_TRUE(corners.has_value()) << name;
         Tap(((*corners)[0] + (*corners)[2]) * 0.5f);
         Frames(45);
+    }
+    /// A tap on the board's cell `at`, the ring's opening, and a tap on the ring's button of
+    /// `action`, offered by the cell or by the foundation on it.
+    void BuyThroughRing(GridController& board, GridController::Coordinates at, const InteractableActionBase* action) {
+        Tap(engine::Camera::Main(*engine)->WorldToScreenPoint(board.GetCellPosition(at)));
+        Frames(20);
+        Cell* cell = board.GetCell(at);
+        ASSERT_NE(cell, nullptr);
+        Interactable* target = cell;
+        if (Foundation* foundation = cell->GetGameObject().GetComponentInChildren<Foundation>()) target = foundation;
+        auto button = BuildRingButton(*engine->Scenes().ActiveScene(), *target, action);
+        ASSERT_TRUE(button.has_value());
+        Tap(*button);
+        Frames(5);
     }
     /// The object at `path` ("Header/BuyButton") below `root`; throws naming the path when a part is missing.
     static engine::GameObject& FindPath(engine::GameObject& root, const std::string& path) {

@@ -1,11 +1,8 @@
-#include "BuildRingButton.h"
 #include "GameFixture.h"
 
 #include "Game/GameStateMachine.h"
 #include "Game/Grid/BuildFoundationInteractableAction.h"
 #include "Game/Grid/BuildTowerInteractableAction.h"
-#include "Game/Grid/Cell.h"
-#include "Game/Grid/Foundation.h"
 #include "Game/Grid/GridController.h"
 #include "Game/Grid/NightData.h"
 #include "Game/Grid/WaveController.h"
@@ -15,7 +12,6 @@
 #include "UI/MainMenu/EndScreenReward.h"
 #include "UI/MainMenu/InGameMenuController.h"
 
-#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -73,22 +69,6 @@ protected:
         engine::Scene* scene = engine->Scenes().ActiveScene();
         return scene ? scene->FindObjectOfType<T>(true) : nullptr;
     }
-    engine::Vector2 ScreenPointOf(engine::Vector2 world) const {
-        return engine::Camera::Main(*engine)->WorldToScreenPoint(world);
-    }
-    /// A tap on a cell of the board, the ring's opening, and a tap on the ring's button of `action`.
-    void Buy(int column, int row, const InteractableActionBase* action) {
-        const engine::Vector2 at = ScreenPointOf(board->GetCellPosition({column, row}));
-        Tap(at);
-        Frames(20);
-        Cell* cell = board->GetCell(column, row);
-        Interactable* target = cell;
-        if (Foundation* foundation = cell->GetGameObject().GetComponentInChildren<Foundation>()) target = foundation;
-        auto button = BuildRingButton(*engine->Scenes().ActiveScene(), *target, action);
-        ASSERT_TRUE(button.has_value());
-        Tap(*button);
-        Frames(5);
-    }
     /// Taps play whenever the night waits between waves, until it ends.
     void PlayEveryWave() {
         for (int frame = 0; frame < 60 * 600 && game->CurrentState() == GameState::Playing; ++frame) {
@@ -121,8 +101,8 @@ TEST_F(PlayANightTest, TheFirstNightWonByBuildingThenExitSavesTheNextNightAndIts
     for (const WaveData* wave : night->Waves()) essence += wave->EssenceReward();
 
     for (auto [column, row] : {std::pair{2, 8}, std::pair{4, 8}}) {
-        Buy(column, row, foundation);
-        Buy(column, row, ballista);
+        BuyThroughRing(*board, {column, row}, foundation);
+        BuyThroughRing(*board, {column, row}, ballista);
     }
     PlayEveryWave();
     ASSERT_EQ(game->CurrentState(), GameState::EndedInWin);

@@ -1,4 +1,3 @@
-#include "BuildRingButton.h"
 #include "GameFixture.h"
 
 #include "Game/GamePreparingBehaviour.h"
@@ -23,7 +22,6 @@
 #include "Scenes/TutorialScene.h"
 
 #include "engine/log/LogCapture.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -75,26 +73,11 @@ protected:
         ASSERT_TRUE(machine && receiver && board && game);
     }
     bool ReceiverOn() const { return receiver->GetGameObject().ActiveSelf(); }
-    engine::Vector2 ScreenPointOf(engine::Vector2 world) const {
-        return engine::Camera::Main(*engine)->WorldToScreenPoint(world);
-    }
     /// A tap in the middle of the screen, where nothing but the receiver is.
     void TapTheScreen() {
         const engine::PixelSize size = platform->ScreenSize();
         Tap({size.width / 2.0f, size.height / 2.0f});
         Frames(2);
-    }
-    /// A tap on the lesson's cell, the ring's opening, and a tap on the ring's button of `action`.
-    void Buy(const InteractableActionBase* action) {
-        Tap(ScreenPointOf(board->GetCellPosition(LessonCell)));
-        Frames(20);
-        Cell* cell = board->GetCell(LessonCell);
-        Interactable* target = cell;
-        if (Foundation* foundation = cell->GetGameObject().GetComponentInChildren<Foundation>()) target = foundation;
-        auto button = BuildRingButton(*engine->Scenes().ActiveScene(), *target, action);
-        ASSERT_TRUE(button.has_value());
-        Tap(*button);
-        Frames(5);
     }
     /// Plays the lesson as a player does: taps on while the receiver shows, builds where the lesson
     /// points, presses play when it points there, and waits otherwise, until the match ends.
@@ -111,12 +94,12 @@ protected:
             if (ReceiverOn()) {
                 TapTheScreen();
             } else if (state == TutorialState::BuildFoundation && !cell->IgnorePointer && !built) {
-                Buy(foundation);
+                BuyThroughRing(*board, LessonCell, foundation);
             } else if (state == TutorialState::BuildTower && !built) {
                 ADD_FAILURE() << "the tower is asked for before its foundation stands";
                 return;
             } else if (state == TutorialState::BuildTower) {
-                Buy(ballista);
+                BuyThroughRing(*board, LessonCell, ballista);
                 Frames(30);
             } else if (state == TutorialState::ClickPlay && !pressedPlay) {
                 TapOn("PlayButton");
