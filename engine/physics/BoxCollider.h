@@ -11,7 +11,7 @@ public:
     /// Negative sizes are taken by their magnitude.
     void SetSize(Vector2 size) {
         _size = {size.x < 0 ? -size.x : size.x, size.y < 0 ? -size.y : size.y};
-        Transform::NotePlacementChanged();
+        NoteShapeChanged();
     }
 
     ColliderShape WorldShape() const override;

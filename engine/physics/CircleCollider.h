@@ -11,7 +11,7 @@ public:
     /// Negative radii are taken as 0.
     void SetRadius(float radius) {
         _radius = radius < 0 ? 0 : radius;
-        Transform::NotePlacementChanged();
+        NoteShapeChanged();
     }
 
     ColliderShape WorldShape() const override;

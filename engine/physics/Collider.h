@@ -27,7 +27,7 @@ public:
     Vector2 Offset() const { return _offset; }
     void SetOffset(Vector2 offset) {
         _offset = offset;
-        Transform::NotePlacementChanged();
+        NoteShapeChanged();
     }
     /// Whether contacts with this collider are reported as trigger enters and exits.
     bool IsTrigger() const { return _isTrigger; }
@@ -44,6 +44,11 @@ protected:
     /// A shape of `kind` centred on the offset in world space, turned with the object; the world
     /// scale is returned for the subclass to size the shape with.
     ColliderShape ShapeAtOffset(ColliderShape::Kind kind, Vector2& worldScale) const;
+    /// The shape's own size or offset changed: its world shape is derived again at the next query.
+    void NoteShapeChanged() {
+        _shapeAt = 0;
+        Transform::NotePlacementChanged();
+    }
 
     // Final, so that no subclass can keep a collider out of the broad phase or in it too long.
     void OnEnable() final;
@@ -60,6 +65,8 @@ private:
     int _proxy = -1;
     std::uint64_t _sequence = 0;
     ColliderShape _shape;
+    // The placement revision at which _shape was derived; 0 when it must be derived again.
+    std::uint64_t _shapeAt = 0;
 };
 
 } // namespace engine

@@ -90,6 +90,7 @@ void PhysicsScene::Add(Collider& collider) {
         return;
     }
     collider._shape = outline;
+    collider._shapeAt = Transform::PlacementRevision();
     collider._sequence = ++_nextSequence;
     collider._proxy = _tree->CreateProxy(BoundsOf(outline), &collider);
     collider._physics = this;
@@ -143,11 +144,16 @@ void PhysicsScene::SyncTransforms() {
     _syncedRevision = revision;
     _syncedCount = _colliders.size();
     for (Collider* collider : _colliders) {
+        // Most colliders (cells, towers) never move: only those whose object or a parent was placed
+        // since their shape was derived are derived again.
+        if (collider->_shapeAt != 0 && collider->GetGameObject().GetTransform().PlacedAtInChain() <= collider->_shapeAt)
+            continue;
         ColliderShape outline = collider->WorldShape();
         if (!IsFinite(outline)) continue; // stays where it last was, rather than corrupting the tree
         // The move tells the tree which way the collider goes, so a walker is not re-inserted every step.
         b2Vec2 move = ToB2(outline.Center - collider->_shape.Center);
         collider->_shape = outline;
+        collider->_shapeAt = revision;
         _tree->MoveProxy(collider->_proxy, BoundsOf(outline), move);
     }
 }

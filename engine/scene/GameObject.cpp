@@ -63,7 +63,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     }
     if (!self) return; // a detached root is owned by its creator, not by a parent
     _parent = parent;
-    Transform::NotePlacementChanged();
+    _transform.NotePlaced();
     Scene* scene = parent ? parent->_scene : _scene;
     if (parent) parent->_children.push_back(std::move(self));
     else if (scene) scene->_roots.push_back(std::move(self));

@@ -2,10 +2,19 @@
 
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
+
 namespace engine {
 
 const Transform* Transform::ParentTransform() const {
     return _owner.Parent() ? &_owner.Parent()->GetTransform() : nullptr;
+}
+
+std::uint64_t Transform::PlacedAtInChain() const {
+    std::uint64_t latest = 0;
+    for (const Transform* transform = this; transform; transform = transform->ParentTransform())
+        latest = std::max(latest, transform->_placedAt);
+    return latest;
 }
 
 Vector2 Transform::TransformPoint(Vector2 local) const {
@@ -29,7 +38,7 @@ Vector2 Transform::Position() const {
 void Transform::SetPosition(Vector2 world) {
     const Transform* parent = ParentTransform();
     _localPosition = parent ? parent->InverseTransformPoint(world) : world;
-    NotePlacementChanged();
+    NotePlaced();
 }
 
 float Transform::Rotation() const {
@@ -40,7 +49,7 @@ float Transform::Rotation() const {
 void Transform::SetRotation(float degrees) {
     const Transform* parent = ParentTransform();
     _localRotation = degrees - (parent ? parent->Rotation() : 0);
-    NotePlacementChanged();
+    NotePlaced();
 }
 
 Vector2 Transform::LossyScale() const {

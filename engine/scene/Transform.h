@@ -19,17 +19,17 @@ public:
     Vector2 LocalPosition() const { return _localPosition; }
     void SetLocalPosition(Vector2 position) {
         _localPosition = position;
-        NotePlacementChanged();
+        NotePlaced();
     }
     float LocalRotation() const { return _localRotation; }
     void SetLocalRotation(float degrees) {
         _localRotation = degrees;
-        NotePlacementChanged();
+        NotePlaced();
     }
     Vector2 LocalScale() const { return _localScale; }
     void SetLocalScale(Vector2 scale) {
         _localScale = scale;
-        NotePlacementChanged();
+        NotePlaced();
     }
 
     /// Counts every change of any object's placement (a transform written, an object moved to
@@ -37,6 +37,12 @@ public:
     /// "nothing moved since I last looked" without walking every object.
     static std::uint64_t PlacementRevision() { return _placementRevision; }
     static void NotePlacementChanged() { ++_placementRevision; }
+    /// This transform's own placement changed (a local value written, or its object moved to
+    /// another parent): counted, and stamped here so that readers can tell which objects moved.
+    void NotePlaced() { _placedAt = ++_placementRevision; }
+    /// The latest placement revision at which this transform or one of its parents was placed: a
+    /// world shape derived at a later revision is still where the object stands.
+    std::uint64_t PlacedAtInChain() const;
 
     /// World position; setting it keeps the parent and changes the local position to match.
     Vector2 Position() const;
@@ -57,6 +63,7 @@ private:
     Vector2 _localPosition;
     float _localRotation = 0;
     Vector2 _localScale{1, 1};
+    std::uint64_t _placedAt = 0;
     inline static std::uint64_t _placementRevision = 0;
 };
 

@@ -177,6 +177,24 @@ TEST_F(PhysicsSceneTest, AShapeChangedOrAnObjectMovedToAnotherParentShowsInTheVe
     EXPECT_THAT(Names(scene->Physics().OverlapCircle({15, 0}, 0.1f)), ElementsAre("piece"));
 }
 
+TEST_F(PhysicsSceneTest, AMoveAnywhereAboveAColliderShowsWhileTheCollidersThatStayedAreStillFound) {
+    Circle("still", {-5, 0}, 0.5f);
+    GameObject& root = Place("root", {0, 0});
+    GameObject& arm = root.AddChild("arm");
+    arm.GetTransform().SetLocalPosition({2, 0});
+    GameObject& hand = arm.AddChild("hand");
+    hand.AddComponent<CircleCollider>().SetRadius(0.5f);
+    auto found = [&](Vector2 at) { return Names(scene->Physics().OverlapCircle(at, 0.1f)); };
+    ASSERT_THAT(found({2, 0}), ElementsAre("hand"));
+
+    root.GetTransform().SetRotation(90);
+    EXPECT_THAT(found({0, 2}), ElementsAre("hand")) << "turned with its grandparent";
+    EXPECT_THAT(found({-5, 0}), ElementsAre("still"));
+    hand.GetTransform().SetLocalPosition({1, 0});
+    EXPECT_THAT(found({0, 3}), ElementsAre("hand")) << "its own move after its parents'";
+    EXPECT_THAT(found({-5, 0}), ElementsAre("still"));
+}
+
 TEST_F(PhysicsSceneTest, ATriggerContactIsEnteredOnceAndExitedOnceAcrossSteps) {
     TriggerGate();
     CircleCollider& enemy = Circle("enemy", {0, 3}, 0.25f);
