@@ -73,6 +73,8 @@ void RoutineScheduler::Drive(Entry& entry, std::int64_t frame) {
     --_depth;
 }
 
+bool RoutineScheduler::OwnerGone(const Entry& entry) { return entry.HasOwner && !entry.Owner.Get(); }
+
 bool RoutineScheduler::OwnerStandsStill(const Entry& entry) const {
     if (!entry.HasOwner) return false;
     Component* owner = entry.Owner.Get();
@@ -105,11 +107,15 @@ void RoutineScheduler::RunFrame(const Time& time, bool someSceneSuspended) {
     for (std::size_t i = 0; i < count && i < _entries.size(); ++i) {
         Entry& entry = *_entries[i];
         if (entry.Finished) continue;
-        if (entry.HasOwner && !entry.Owner.Get()) {
+        // Asking the owner costs a visit to it; a wait that only counts time touches nothing of the
+        // owner, so it asks once something of the routine would run: a condition or a resume.
+        if (entry.WaitKind == Wait::Kind::Until && OwnerGone(entry)) {
             Destroy(entry);
             continue;
         }
-        if (IsDue(entry, time, false, someSceneSuspended)) Drive(entry, time.FrameCount);
+        if (!IsDue(entry, time, false, someSceneSuspended)) continue;
+        if (OwnerGone(entry)) Destroy(entry);
+        else Drive(entry, time.FrameCount);
     }
     Compact();
 }
@@ -119,7 +125,7 @@ void RoutineScheduler::RunEndOfFrame(const Time& time) {
     for (std::size_t i = 0; i < count && i < _entries.size(); ++i) {
         Entry& entry = *_entries[i];
         if (entry.Finished || entry.WaitKind != Wait::Kind::EndOfFrame) continue;
-        if (entry.HasOwner && !entry.Owner.Get()) continue;
+        if (OwnerGone(entry)) continue;
         Drive(entry, time.FrameCount);
     }
 }

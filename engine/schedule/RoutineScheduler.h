@@ -71,6 +71,8 @@ private:
     void Drive(Entry& entry, std::int64_t frame);
     bool IsDue(Entry& entry, const Time& time, bool endOfFrame, bool someSceneSuspended);
     bool OwnerStandsStill(const Entry& entry) const;
+    /// The entry's owner was destroyed without its routines being stopped.
+    static bool OwnerGone(const Entry& entry);
     static void Destroy(Entry& entry);
     void Compact();
 
