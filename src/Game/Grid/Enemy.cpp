@@ -113,16 +113,29 @@ engine::Vector2 Enemy::GetPositionAlongPath(float t) {
     if (t == 1) return _worldPositionPath.back();
     const float target = t * _totalDistance;
     _targetDistance = target;
-    // Every walker asks this each step, and a long route made a scan from the start dominate the
-    // frame: the first point whose distance reaches the target ends the segment it lies on.
-    const auto reached = std::lower_bound(_distancesAlongPath.begin() + 1, _distancesAlongPath.end(), target);
-    if (reached == _distancesAlongPath.end()) return GetTransform().Position();
-    const auto i = static_cast<std::size_t>(reached - _distancesAlongPath.begin());
+    const std::size_t i = SegmentReaching(target);
+    if (i == _distancesAlongPath.size()) return GetTransform().Position();
     const engine::Vector2 from = _worldPositionPath[i - 1], to = _worldPositionPath[i];
     const float passed = _distancesAlongPath[i - 1];
     const float length = engine::Vector2::Distance(from, to);
     const float u = length > 0 ? std::clamp((target - passed) / length, 0.0f, 1.0f) : 0.0f;
     return from + (to - from) * u;
+}
+
+std::size_t Enemy::SegmentReaching(float distance) {
+    // Every walker asks this each step, mostly for the segment it asked last or the one after: those
+    // are tried first, and only then a search of the whole route (a scan from the start dominated
+    // the frame on a long route). Either way it is the first point whose distance reaches `distance`.
+    const std::vector<float>& reached = _distancesAlongPath;
+    auto endsSegment = [&](std::size_t i) {
+        return i < reached.size() && reached[i] >= distance && (i == 1 || reached[i - 1] < distance);
+    };
+    if (endsSegment(_segmentHint)) return _segmentHint;
+    if (endsSegment(_segmentHint + 1)) return ++_segmentHint;
+    const auto found = std::lower_bound(reached.begin() + 1, reached.end(), distance);
+    const auto index = static_cast<std::size_t>(found - reached.begin());
+    if (index < reached.size()) _segmentHint = index;
+    return index;
 }
 
 engine::Vector2 Enemy::EstimateFuturePosition(float delay) {

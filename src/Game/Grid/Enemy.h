@@ -97,6 +97,9 @@ private:
     void PlayDeathSound();
     /// A path of at least two points and some length; anything less leaves the enemy standing.
     bool CanWalk() const;
+    /// The index of the first path point whose distance along the path reaches `distance`, or the
+    /// point count when none does.
+    std::size_t SegmentReaching(float distance);
     /// Mirrors the first child to face the way the enemy moves along x; no move keeps the facing.
     void FaceTowards(float dx);
 
@@ -106,6 +109,8 @@ private:
     std::vector<engine::Vector2> _worldPositionPath;
     /// How far along the path each of its points lies, from the first.
     std::vector<float> _distancesAlongPath;
+    // The segment found last; at least 1 (a segment ends at a point after the first).
+    std::size_t _segmentHint = 1;
     bool _initialized = false;
     float _pathProgress = 0;
     float _totalDistance = 0;
