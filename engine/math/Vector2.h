@@ -41,6 +41,8 @@ struct Vector2 {
     static constexpr Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
     /// Turns the vector by `degrees` counter-clockwise.
     Vector2 Rotated(float degrees) const {
+        // Most transforms are not turned, and every world position passes through here per parent.
+        if (degrees == 0) return *this;
         float r = degrees * 3.14159265358979f / 180.0f;
         float c = std::cos(r), s = std::sin(r);
         return {x * c - y * s, x * s + y * c};
