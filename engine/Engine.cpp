@@ -101,6 +101,15 @@ void Engine::RunSystems(FramePhase phase) {
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->RunPhase(phase, *this);
 }
 
+namespace {
+
+/// The component at `index` when the list has one there that may use the hook.
+template <class LiveList> const Component* RunnableAt(const LiveList& live, std::size_t index, std::uint8_t hookBit) {
+    return index < live.size() && !(live[index].UnusedHooks & hookBit) ? live[index].Target : nullptr;
+}
+
+} // namespace
+
 template <class Call> void Engine::ForEachRunnable(Call call, const char* hook, std::uint8_t hookBit) {
     auto run = [&](Scene& scene) {
         if (scene.IsSuspended()) return;
@@ -115,6 +124,13 @@ template <class Call> void Engine::ForEachRunnable(Call call, const char* hook, 
                 CallbackGuard::Run([&] { return Lifecycle::HookSite(*current, hook); },
                                    [&] {
                                        for (; i < count && i < live.size(); ++i) {
+                                           // Each component called lives in memory of its own, and
+                                           // so does its object; the loop waited for each in turn.
+                                           // Asked for ahead, they arrive while the ones before run.
+                                           if (const Component* ahead = RunnableAt(live, i + 16, hookBit))
+                                               __builtin_prefetch(&ahead->_started);
+                                           if (const Component* ahead = RunnableAt(live, i + 8, hookBit))
+                                               __builtin_prefetch(&ahead->_gameObject->_activeInHierarchy);
                                            if (live[i].UnusedHooks & hookBit) continue;
                                            Component* c = live[i].Target;
                                            if (!c || !c->_started || !c->_enabled || c->_destroyed ||
