@@ -1,14 +1,12 @@
 #pragma once
 
+#include "engine/scene/LifeTokens.h"
+
 #include <memory>
 
 namespace engine {
 
-/// Shared by an object or component and every Weak that points at it; the owner drops it when it
-/// is deleted, which is how a Weak learns that its target is gone.
-using LifeToken = std::shared_ptr<const bool>;
-
-inline LifeToken MakeLifeToken() { return std::make_shared<const bool>(true); }
+inline LifeToken MakeLifeToken() { return LifeTokens::Make(); }
 
 /// A handle to an object or component that may die while the holder still points at it. Get()
 /// returns null once the target has been deleted; until then it returns the target, also while a

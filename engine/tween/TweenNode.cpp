@@ -26,23 +26,42 @@ void TweenNode::SetEase(Ease ease) {
     _curve.reset();
 }
 
-void TweenNode::SetEase(const AnimationCurve& curve) { _curve = std::make_shared<const AnimationCurve>(curve); }
+void TweenNode::SetEase(const AnimationCurve& curve) { _curve = curve; }
 
-void TweenNode::AddOwner(Component& owner) { _owners.push_back({owner.GetWeak().Token(), &owner, &owner, nullptr}); }
+void TweenNode::AddOwner(Component& owner) { AddOwner(Owner{owner.GetWeak().Token(), nullptr, &owner, nullptr}); }
 
-void TweenNode::AddOwner(GameObject& owner) { _owners.push_back({owner.GetWeak().Token(), &owner, nullptr, &owner}); }
+void TweenNode::AddOwner(GameObject& owner) { AddOwner(Owner{owner.GetWeak().Token(), nullptr, nullptr, &owner}); }
 
-bool TweenNode::IsOwnedBy(const void* owner) const {
-    return std::any_of(_owners.begin(), _owners.end(), [owner](const Owner& o) { return o.Id == owner; });
+void TweenNode::AddOwner(Owner owner) {
+    // The record of ended tokens speaks for the owners from the moment all of them were seen
+    // alive; the new one lives now, so that moment moves here once the others are known to.
+    const bool othersAlive = OwnersAlive();
+    owner.LifeId = LifeTokens::IdOf(owner.Life);
+    if (_ownerCount < _firstOwners.size()) _firstOwners[_ownerCount] = std::move(owner);
+    else _moreOwners.push_back(std::move(owner));
+    ++_ownerCount;
+    if (othersAlive) _ownersAliveAt = LifeTokens::Ended();
 }
 
-bool TweenNode::OwnersAlive() const {
-    return std::none_of(_owners.begin(), _owners.end(), [](const Owner& o) { return o.Life.expired(); });
+bool TweenNode::IsOwnedBy(const void* owner) const {
+    return AnyOwner([owner](const Owner& o) { return o.Id() == owner; });
+}
+
+bool TweenNode::OwnersStillAlive() const {
+    const std::optional<bool> oneEnded = LifeTokens::AnyEndedSince(
+        _ownersAliveAt, [this](const void* id) { return AnyOwner([id](const Owner& o) { return o.LifeId == id; }); });
+    if (oneEnded == true) return false;
+    // Without the record (too much has ended since, or a token it cannot name) ask each owner.
+    const bool recorded = oneEnded.has_value() && !AnyOwner([](const Owner& o) { return o.LifeId == nullptr; });
+    if (!recorded && AnyOwner([](const Owner& o) { return o.Life.expired(); })) return false;
+    _ownersAliveAt = LifeTokens::Ended();
+    return true;
 }
 
 bool TweenNode::OwnerSuspended() const {
-    return std::any_of(_owners.begin(), _owners.end(), [](const Owner& o) {
-        if (o.Life.expired()) return false;
+    const bool allAlive = OwnersAlive();
+    return AnyOwner([allAlive](const Owner& o) {
+        if (!allAlive && o.Life.expired()) return false;
         const Scene* scene = o.AsComponent ? o.AsComponent->GetScene() : o.AsObject->GetScene();
         return scene && scene->IsSuspended();
     });

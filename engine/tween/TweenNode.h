@@ -1,13 +1,17 @@
 #pragma once
 
 #include "engine/log/CallbackGuard.h"
+#include "engine/scene/LifeTokens.h"
 #include "engine/scene/Weak.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 
+#include <array>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -74,8 +78,9 @@ public:
     double Span() const { return _delay + _duration; }
     const void* Target() const { return _target; }
     bool IsOwnedBy(const void* owner) const;
-    /// Every owner still exists (true when there are none).
-    bool OwnersAlive() const;
+    /// Every owner still exists (true when there are none). Asked several times an update, so it
+    /// answers from the record of ended tokens while nothing has been deleted since it last looked.
+    bool OwnersAlive() const { return _ownerCount == 0 || _ownersAliveAt == LifeTokens::Ended() || OwnersStillAlive(); }
     /// An owner's scene is suspended.
     bool OwnerSuspended() const;
     /// Inside a sequence, which drives it; the scheduler then leaves it alone.
@@ -120,28 +125,49 @@ private:
     enum class State { Waiting, Running, Completed, Killed };
     struct Owner {
         std::weak_ptr<const bool> Life;
-        const void* Id = nullptr;
+        /// The token's id in the record of ended tokens (LifeTokens).
+        const void* LifeId = nullptr;
         Component* AsComponent = nullptr;
         GameObject* AsObject = nullptr;
+
+        const void* Id() const { return AsComponent ? static_cast<const void*>(AsComponent) : AsObject; }
     };
 
+    void AddOwner(Owner owner);
+    template <class Match> bool AnyOwner(Match match) const {
+        for (std::uint8_t i = 0; i < _ownerCount && i < _firstOwners.size(); ++i)
+            if (match(_firstOwners[i])) return true;
+        for (const Owner& owner : _moreOwners)
+            if (match(owner)) return true;
+        return false;
+    }
+    /// OwnersAlive once a token has ended since the owners were last seen alive.
+    bool OwnersStillAlive() const;
     void ResolveSpeed();
 
+    // What every update reads comes first, together; the owners, read only when something has
+    // been deleted, come last.
     State _state = State::Waiting;
-    double _delay = 0;
-    double _duration = 0;
-    double _elapsed = 0;
-    Ease _ease = DefaultEase;
-    std::shared_ptr<const AnimationCurve> _curve;
     bool _unscaled = false;
     bool _speedBased = false;
     bool _nested = false;
     bool _completing = false;
     bool _onUpdateReplaced = false;
+    std::uint8_t _ownerCount = 0;
+    Ease _ease = DefaultEase;
+    double _delay = 0;
+    double _duration = 0;
+    double _elapsed = 0;
+    /// LifeTokens::Ended() when every owner was last seen alive.
+    mutable std::uint64_t _ownersAliveAt = 0;
     const void* _target = nullptr;
-    std::vector<Owner> _owners;
     std::function<void()> _onUpdate;
     std::function<void()> _onComplete;
+    // Kept in the node: an allocation less per tween, and a cold read less per update.
+    std::optional<AnimationCurve> _curve;
+    // A tween has one owner, now and then two: those stay in the node, an allocation less.
+    std::array<Owner, 2> _firstOwners;
+    std::vector<Owner> _moreOwners;
 };
 
 } // namespace engine

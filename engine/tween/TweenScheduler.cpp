@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/schedule/Time.h"
+#include "engine/tween/FadeTween.h"
 #include "engine/tween/PunchTween.h"
 #include "engine/tween/SequenceTween.h"
 #include "engine/tween/ValueTween.h"
@@ -50,9 +51,7 @@ Tween TweenScheduler::ColorBetween(Color from, Color to, double duration, std::f
 
 Tween TweenScheduler::Fade(std::function<Color()> getter, std::function<void(Color)> setter, float toAlpha,
                            double duration) {
-    auto alpha = [getter] { return getter().a; };
-    auto setAlpha = [getter, setter = std::move(setter)](float a) { setter(getter().WithAlpha(a)); };
-    return FloatTo(std::move(alpha), std::move(setAlpha), toAlpha, duration);
+    return Add(std::make_shared<FadeTween>(std::move(getter), std::move(setter), toAlpha, duration));
 }
 
 Tween TweenScheduler::Move(GameObject& object, Vector2 to, double duration) {

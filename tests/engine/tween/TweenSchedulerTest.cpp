@@ -9,7 +9,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 using namespace engine;
 
@@ -283,6 +285,71 @@ TEST_F(TweenSchedulerTest, DestroyingTheOwnerEndsItsTweensAndNoCallbackReachesIt
     EXPECT_FALSE(linked.IsActive());
     EXPECT_FALSE(moved.IsActive());
     EXPECT_EQ(Tweens().ActiveCount(), 0);
+}
+
+TEST_F(TweenSchedulerTest, AnOwnerDeletedInTheTweensPhaseGetsNoFurtherCall) {
+    // A detached object dies the moment it is let go: here in the middle of the tweens phase.
+    auto doomed = std::make_unique<GameObject>("doomed");
+    auto& listener = doomed->AddComponent<Listener>();
+    int ownSets = 0, ownUpdates = 0, laterSets = 0;
+    Tweens()
+        .Number(0, 1, 1,
+                [&](float) {
+                    if (++ownSets == 3) doomed.reset();
+                })
+        .SetLink(listener)
+        .OnUpdate([&] { ++ownUpdates; });
+    Tweens().Number(0, 1, 1, [&](float) { ++laterSets; }).SetLink(*doomed);
+    Frames(10);
+    EXPECT_EQ(ownSets, 3);
+    EXPECT_EQ(ownUpdates, 2);
+    EXPECT_EQ(laterSets, 2);
+    EXPECT_EQ(Tweens().ActiveCount(), 0);
+}
+
+TEST_F(TweenSchedulerTest, AnOwnerDeletedAmongManyOthersEndsItsTweenAndTheOthersDoNot) {
+    for (const int othersDeleted : {0, 2, 300}) {
+        auto owner = std::make_unique<GameObject>("owner");
+        auto bystander = std::make_unique<GameObject>("bystander");
+        int ownerSets = 0, bystanderSets = 0;
+        Tween owned = Tweens().Number(0, 1, 1, [&](float) { ++ownerSets; }).SetLink(*owner);
+        Tween standing = Tweens().Number(0, 1, 1, [&](float) { ++bystanderSets; }).SetLink(*bystander);
+        Frames(1);
+        std::vector<std::unique_ptr<GameObject>> others;
+        for (int i = 0; i < othersDeleted; ++i) others.push_back(std::make_unique<GameObject>("other"));
+        others.resize(othersDeleted / 2);
+        owner.reset();
+        others.clear();
+        Frames(2);
+        EXPECT_EQ(ownerSets, 1) << othersDeleted;
+        EXPECT_EQ(bystanderSets, 3) << othersDeleted;
+        EXPECT_FALSE(owned.IsActive()) << othersDeleted;
+        EXPECT_TRUE(standing.IsActive()) << othersDeleted;
+        Tweens().KillAll();
+    }
+}
+
+TEST_F(TweenSchedulerTest, AnObjectMadeAfterAnOwnerWasDeletedIsAnOwnerOfItsOwn) {
+    // The new objects are likely to take the memory of the deleted ones; that must not confuse
+    // a tween of the one with a tween of the other.
+    auto first = std::make_unique<GameObject>("first");
+    auto kept = std::make_unique<GameObject>("kept");
+    int firstSets = 0, secondSets = 0, keptSets = 0;
+    Tweens().Number(0, 1, 1, [&](float) { ++firstSets; }).SetLink(*first);
+    Tween linkedLater = Tweens().Number(0, 1, 1, [&](float) { ++keptSets; }).SetLink(*kept);
+    Frames(1);
+    first.reset();
+    auto second = std::make_unique<GameObject>("second");
+    Tweens().Number(0, 1, 1, [&](float) { ++secondSets; }).SetLink(*second);
+    linkedLater.SetLink(*second);
+    Frames(3);
+    EXPECT_EQ(firstSets, 1);
+    EXPECT_EQ(secondSets, 3);
+    EXPECT_EQ(keptSets, 4);
+    second.reset();
+    Frames(1);
+    EXPECT_EQ(keptSets, 4);
+    EXPECT_FALSE(linkedLater.IsActive());
 }
 
 TEST_F(TweenSchedulerTest, KillOwnerEndsTheTweensBoundToIt) {
