@@ -85,20 +85,20 @@ public:
 
     template <class T> T* GetComponent() const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) found.push_back(t);
         return found;
     }
     /// First T on this object or a descendant (depth first, hierarchy order).
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         T* found = nullptr;
         VisitComponents(includeInactive, [&](Component& c) {
-            if (!found) found = dynamic_cast<T*>(&c);
+            if (!found) found = ComponentCast<T>(&c);
             return found == nullptr;
         });
         return found;
@@ -106,7 +106,7 @@ public:
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
         VisitComponents(includeInactive, [&](Component& c) {
-            if (auto* t = dynamic_cast<T*>(&c)) found.push_back(t);
+            if (auto* t = ComponentCast<T>(&c)) found.push_back(t);
             return true;
         });
         return found;
