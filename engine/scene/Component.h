@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +20,9 @@ class Engine;
 class GameObject;
 class Scene;
 struct Time;
+
+/// `dynamic_cast<T*>(component)`, with the same result in every case.
+template <class T> T* ComponentCast(Component* component);
 
 /// A behaviour attached to a GameObject, which owns it.
 ///
@@ -75,7 +79,7 @@ public:
     /// Whether Destroy was requested for this component or its object.
     bool IsDestroyed() const;
     Weak<Component> GetWeak() { return {this, _life}; }
-    template <class T> Weak<T> GetWeakAs() { return {dynamic_cast<T*>(this), _life}; }
+    template <class T> Weak<T> GetWeakAs() { return {ComponentCast<T>(this), _life}; }
 
     /// Components of lower order run their creation steps first in a scene load.
     virtual int ExecutionOrder() const { return 0; }
@@ -144,6 +148,15 @@ private:
     std::vector<std::unique_ptr<IDisposable>> _owned;
     std::unordered_map<std::string, std::function<void()>> _methods;
 };
+
+template <class T> T* ComponentCast(Component* component) {
+    // Most asks name the component's own class: comparing its class costs two loads, where the
+    // cast searches the class tree and compares class names. A class known twice (its type info
+    // copied into two libraries) only misses the shortcut.
+    if constexpr (requires(Component * c) { static_cast<T*>(c); })
+        if (component && &typeid(*component) == &typeid(T)) return static_cast<T*>(component);
+    return dynamic_cast<T*>(component);
+}
 
 /// A handle to `component`, or an empty one for null (a part its builder left out).
 template <class T> Weak<T> WeakOf(T* component) { return component ? component->template GetWeakAs<T>() : Weak<T>{}; }

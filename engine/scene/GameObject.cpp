@@ -34,6 +34,7 @@ GameObject& GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     GameObject& ref = *child;
     child->_parent = this;
     _children.push_back(std::move(child));
+    NoteHierarchyChanged();
     if (_scene) Lifecycle::EnterScene(ref, *_scene);
     else ref._activeInHierarchy = _activeInHierarchy && ref._activeSelf;
     return ref;
@@ -58,6 +59,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
         auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == this; });
         self = std::move(*it);
         siblings.erase(it);
+        _parent->NoteHierarchyChanged();
     } else if (_scene) {
         self = _scene->TakeRoot(*this);
     }
@@ -65,8 +67,10 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     _parent = parent;
     _transform.NotePlaced();
     Scene* scene = parent ? parent->_scene : _scene;
-    if (parent) parent->_children.push_back(std::move(self));
-    else if (scene) scene->_roots.push_back(std::move(self));
+    if (parent) {
+        parent->_children.push_back(std::move(self));
+        parent->NoteHierarchyChanged();
+    } else if (scene) scene->_roots.push_back(std::move(self));
     if (keepWorldPosition) _transform.SetPosition(world);
     Lifecycle::RefreshActivity(*this);
     if (scene && _scene != scene) Lifecycle::EnterScene(*this, *scene);
@@ -87,6 +91,7 @@ void GameObject::SetSiblingIndex(int index) {
     list.erase(it);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, std::move(self));
+    if (_parent) _parent->NoteHierarchyChanged();
 }
 
 bool GameObject::IsChildOf(const GameObject& ancestor) const {
@@ -108,7 +113,12 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->_gameObject = this;
     Component& ref = *component;
     _components.push_back(std::move(component));
+    NoteHierarchyChanged();
     Lifecycle::ComponentAdded(ref);
+}
+
+void GameObject::NoteHierarchyChanged() {
+    for (GameObject* o = this; o; o = o->_parent) ++o->_hierarchyRevision;
 }
 
 } // namespace engine

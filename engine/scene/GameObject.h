@@ -4,6 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/Weak.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,6 +57,11 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     bool IsChildOf(const GameObject& ancestor) const;
+    /// Changes whenever a component is added to or removed from this object or one below it, or an
+    /// object joins, leaves or moves among the children anywhere below it: what a walk of the
+    /// subtree's components finds (inactive ones included) is the same while it stands still, so a
+    /// reader may keep that and walk again only when it moved.
+    std::uint64_t HierarchyRevision() const { return _hierarchyRevision; }
 
     /// The scene the object is in, or null while detached.
     Scene* GetScene() const { return _scene; }
@@ -79,20 +85,20 @@ public:
 
     template <class T> T* GetComponent() const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) found.push_back(t);
         return found;
     }
     /// First T on this object or a descendant (depth first, hierarchy order).
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         T* found = nullptr;
         VisitComponents(includeInactive, [&](Component& c) {
-            if (!found) found = dynamic_cast<T*>(&c);
+            if (!found) found = ComponentCast<T>(&c);
             return found == nullptr;
         });
         return found;
@@ -100,7 +106,7 @@ public:
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
         VisitComponents(includeInactive, [&](Component& c) {
-            if (auto* t = dynamic_cast<T*>(&c)) found.push_back(t);
+            if (auto* t = ComponentCast<T>(&c)) found.push_back(t);
             return true;
         });
         return found;
@@ -122,6 +128,8 @@ private:
     friend class SceneManager;
 
     void Attach(std::unique_ptr<Component> component);
+    /// Moves the hierarchy revision of this object and of every ancestor.
+    void NoteHierarchyChanged();
 
     std::string _name;
     int _layer = 0;
@@ -130,6 +138,7 @@ private:
     bool _destroyRequested = false;
     GameObject* _parent = nullptr;
     Scene* _scene = nullptr;
+    std::uint64_t _hierarchyRevision = 0;
     Transform _transform{*this};
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;

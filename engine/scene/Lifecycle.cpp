@@ -243,6 +243,7 @@ void Lifecycle::DestroyObject(GameObject& object) {
         if (it != siblings.end()) {
             taken = std::move(*it);
             siblings.erase(it);
+            object._parent->NoteHierarchyChanged();
         }
     } else if (object._scene) {
         taken = object._scene->TakeRoot(object);
@@ -259,6 +260,7 @@ void Lifecycle::DestroyComponent(Component& component) {
     if (it == list.end()) return;
     auto taken = std::move(*it);
     list.erase(it);
+    component._gameObject->NoteHierarchyChanged();
     if (auto* engine = taken->GetEngine()) engine->_componentGraveyard.push_back(std::move(taken));
 }
 

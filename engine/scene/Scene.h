@@ -42,7 +42,7 @@ public:
     template <class T> T* FindObjectOfType(bool includeInactive = false) const {
         T* found = nullptr;
         VisitComponents(includeInactive, [&](Component& c) {
-            found = dynamic_cast<T*>(&c);
+            found = ComponentCast<T>(&c);
             return found == nullptr;
         });
         return found;
@@ -50,7 +50,7 @@ public:
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
         VisitComponents(includeInactive, [&](Component& c) {
-            if (auto* t = dynamic_cast<T*>(&c)) found.push_back(t);
+            if (auto* t = ComponentCast<T>(&c)) found.push_back(t);
             return true;
         });
         return found;

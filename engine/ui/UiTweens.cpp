@@ -82,8 +82,11 @@ Tween UiTweens::Fade(CanvasGroup& group, float to, double duration) {
 Tween UiTweens::Fade(Graphic& graphic, float to, double duration) {
     TweenScheduler* tweens = SchedulerOf(graphic);
     if (!tweens) return {};
-    return Bound(tweens->Fade([&graphic] { return graphic.GetColor(); }, [&graphic](Color c) { graphic.SetColor(c); },
-                              to, duration),
+    // The alpha straight from the graphic: wrapping a colour getter and setter, as the scheduler's
+    // colour fade does, costs two allocations per fade (every damage number plays one).
+    return Bound(tweens->FloatTo([&graphic] { return graphic.GetColor().a; },
+                                 [&graphic](float a) { graphic.SetColor(graphic.GetColor().WithAlpha(a)); }, to,
+                                 duration),
                  graphic);
 }
 

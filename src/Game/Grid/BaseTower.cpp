@@ -32,10 +32,29 @@ void BaseTower::SetupEvolutionInfos() {
 
 float BaseTower::GetBonus(const EvolutionTag& tag, float defaultValue) {
     float bonus = 0;
-    for (const TowerEvolution* evolution : GetGameObject().GetComponentsInChildren<TowerEvolution>())
-        if (evolution->IsEnabled() && evolution->Tag() && evolution->Tag()->Name() == tag.Name())
+    for (const TowerEvolution* evolution : Evolutions())
+        if (IsReachedActive(*evolution) && evolution->IsEnabled() && evolution->Tag() &&
+            evolution->Tag()->Name() == tag.Name())
             bonus += evolution->GetBonus(defaultValue);
     return bonus;
+}
+
+const std::vector<TowerEvolution*>& BaseTower::Evolutions() {
+    // Every attacker asks on every physics step; the hierarchy seldom changes in between.
+    const std::uint64_t revision = GetGameObject().HierarchyRevision();
+    if (_evolutionsRevision != revision) {
+        _evolutions = GetGameObject().GetComponentsInChildren<TowerEvolution>(true);
+        _evolutionsRevision = revision;
+    }
+    return _evolutions;
+}
+
+bool BaseTower::IsReachedActive(const TowerEvolution& evolution) const {
+    for (const engine::GameObject* object = &evolution.GetGameObject(); object; object = object->Parent()) {
+        if (!object->ActiveInHierarchy()) return false;
+        if (object == &GetGameObject()) return true;
+    }
+    return false;
 }
 
 void BaseTower::RegisterEvolution(TowerEvolution& towerEvolution) {

@@ -8,9 +8,11 @@
 #include "engine/events/Subscription.h"
 #include "engine/scene/Weak.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 struct UpgradeTag;
 class UpgradeStatsSystem;
@@ -49,6 +51,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Every evolution on the tower and below it, inactive ones too, in hierarchy order; found
+    /// again only when the tower's hierarchy changed since the last look.
+    const std::vector<TowerEvolution*>& Evolutions();
+    /// Whether a walk of the active hierarchy from the tower reaches the evolution: its object and
+    /// every one between it and the tower are active.
+    bool IsReachedActive(const TowerEvolution& evolution) const;
+
+    std::vector<TowerEvolution*> _evolutions;
+    std::optional<std::uint64_t> _evolutionsRevision;
     std::optional<UpgradeableStat> _upgradeLevel{std::in_place};
     std::map<const EvolutionTag*, std::function<void()>> _onEvolution;
     engine::Weak<UpgradeStatsSystem> _upgradeStatsSystem;

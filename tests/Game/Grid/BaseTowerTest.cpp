@@ -31,6 +31,27 @@ TEST_F(BaseTowerTest, SumsTheBonusesOfItsActiveEvolutionsWhoseTagHasTheName) {
     EXPECT_FLOAT_EQ(tower.GetBonus(Tag("Speed"), 10), 0);
 }
 
+TEST_F(BaseTowerTest, TheSumFollowsEveryChangeOfItsEvolutionsWithNoFrameBetween) {
+    BaseTower& tower = BuildTower();
+    Frame();
+    const EvolutionTag damage = Tag("Damage");
+    AddEvolution(tower.GetGameObject(), damage, 0.5f, Bonus::Multiply);
+    ASSERT_FLOAT_EQ(tower.GetBonus(damage, 10), 5);
+
+    TowerEvolution& added = AddEvolution(*tower.GetGameObject().FindChild("Attacker"), damage, 3, Bonus::Add);
+    EXPECT_FLOAT_EQ(tower.GetBonus(damage, 10), 8) << "added after a first read";
+    tower.GetGameObject().FindChild("Attacker")->SetActive(false);
+    EXPECT_FLOAT_EQ(tower.GetBonus(damage, 10), 5) << "an object above it deactivated";
+    tower.GetGameObject().FindChild("Attacker")->SetActive(true);
+    added.SetEnabled(false);
+    EXPECT_FLOAT_EQ(tower.GetBonus(damage, 10), 5) << "disabled";
+    added.SetEnabled(true);
+    engine.Destroy(added.GetGameObject());
+    EXPECT_FLOAT_EQ(tower.GetBonus(damage, 10), 8) << "it counts until the end of the frame destroys it";
+    Frame();
+    EXPECT_FLOAT_EQ(tower.GetBonus(damage, 10), 5);
+}
+
 TEST_F(BaseTowerTest, AnEvolutionRunsTheCallbackOfItsOwnTagAssetOnlyAndIsAlwaysAnnounced) {
     BaseTower& tower = BuildTower();
     Frame();

@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace UI {
 
@@ -22,7 +24,26 @@ engine::Vector2 ReadVector(const nlohmann::json& json, const char* name, engine:
     return {it->value("x", fallback.x), it->value("y", fallback.y)};
 }
 
+/// Bit for bit, so a curve differing only in the sign of a zero or in a NaN still counts as edited.
+bool SameKeys(const engine::AnimationCurve& a, const engine::AnimationCurve& b) {
+    const auto same = [](float x, float y) {
+        return std::bit_cast<std::uint32_t>(x) == std::bit_cast<std::uint32_t>(y);
+    };
+    return std::equal(a.Keys().begin(), a.Keys().end(), b.Keys().begin(), b.Keys().end(),
+                      [&](const engine::Keyframe& p, const engine::Keyframe& q) {
+                          return same(p.Time, q.Time) && same(p.Value, q.Value) && same(p.InTangent, q.InTangent) &&
+                                 same(p.OutTangent, q.OutTangent);
+                      });
+}
+
 } // namespace
+
+std::shared_ptr<const GraphicEffectMove::Curves> GraphicEffectMove::CurrentCurves() {
+    // A hit plays this every time: copying both curves for each would cost four allocations.
+    if (!_curves || !SameKeys(_curves->X, X_animation) || !SameKeys(_curves->Y, Y_animation))
+        _curves = std::make_shared<const Curves>(Curves{X_animation, Y_animation});
+    return _curves;
+}
 
 engine::Tween GraphicEffectMove::ExecuteEffect(engine::Transform& target) {
     engine::GameObject& object = target.GetGameObject();
@@ -35,17 +56,15 @@ engine::Tween GraphicEffectMove::ExecuteEffect(engine::Transform& target) {
         step.y = engine->GetRandom().Range(-PositionOffset.y, PositionOffset.y);
     }
     const engine::Vector2 end = start + step;
-    engine::Weak<engine::GameObject> moved = object.GetWeak();
-    const engine::AnimationCurve x = X_animation, y = Y_animation;
-    _currentTween =
-        engine->Tweens()
-            .Number(0, 1, duration,
-                    [moved, start, end, x, y](float v) {
-                        if (engine::GameObject* target = moved.Get())
-                            target->GetTransform().SetPosition({start.x + (end.x - start.x) * Covered(x.Evaluate(v)),
-                                                                start.y + (end.y - start.y) * Covered(y.Evaluate(v))});
-                    })
-            .SetLink(object);
+    _currentTween = engine->Tweens()
+                        .Number(0, 1, duration,
+                                [moved = object.GetWeak(), start, end, curves = CurrentCurves()](float v) {
+                                    if (engine::GameObject* target = moved.Get())
+                                        target->GetTransform().SetPosition(
+                                            {start.x + (end.x - start.x) * Covered(curves->X.Evaluate(v)),
+                                             start.y + (end.y - start.y) * Covered(curves->Y.Evaluate(v))});
+                                })
+                        .SetLink(object);
     return _currentTween;
 }
 

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <memory>
+
 namespace UI {
 
 /// Moves the target from a spawn point near where it stands to an end point beside it, each axis
@@ -28,6 +30,16 @@ public:
     engine::AnimationCurve Y_animation;
 
 private:
+    /// The curves as a run found them; its tween reads them to its end, whatever is edited later.
+    struct Curves {
+        engine::AnimationCurve X;
+        engine::AnimationCurve Y;
+    };
+
+    /// The curves as they are now, shared with the earlier runs while nobody edited them.
+    std::shared_ptr<const Curves> CurrentCurves();
+
+    std::shared_ptr<const Curves> _curves;
     engine::Tween _currentTween;
 };
 

@@ -94,6 +94,19 @@ TEST_F(DamageDisplayControllerTest, ARestartedNumberPlaysItsNewEffectsToTheirEnd
     EXPECT_EQ(Free(), (NameList{"Number1"}));
 }
 
+TEST_F(DamageDisplayControllerTest, AMoveEditedWhileANumberPlaysReachesTheNextNumberOnly) {
+    LoadWith(10);
+    Request("1", {0, 0});
+    Wait(0.2);
+    move.Y_animation = engine::AnimationCurve::Linear(0, 0, 1, 0); // no longer rises
+    Request("2", {5, 0});
+    Wait(0.4);
+    const std::vector<UI::SceneGraphicElement*> numbers = controller->InUseElements();
+    ASSERT_EQ(numbers.size(), 2u);
+    EXPECT_NEAR(numbers[0]->GetGameObject().GetTransform().Position().y, 1, 1e-3f) << "kept the curve it began with";
+    EXPECT_NEAR(numbers[1]->GetGameObject().GetTransform().Position().y, 0, 1e-3f);
+}
+
 TEST_F(DamageDisplayControllerTest, ATypeWithoutAModelIsAnErrorAndShowsNothing) {
     LoadWith(10);
     controller->RequestGraphicElement(engine::Vector2{}, UI::GraphicType::DAMAGE_CRIT, "99");
