@@ -40,7 +40,8 @@ struct RevisionCase {
 
 TEST(HierarchyRevision, MovesOnTheChangedObjectAndEveryAncestorOnly) {
     const RevisionCase cases[] = {
-        {"a component added below", [](Engine&, Tree& t) { t.leaf->AddComponent<Component>(); },
+        {"a component added below",
+         [](Engine&, Tree& t) { t.leaf->AddComponent<Component>(); },
          {"leaf", "mid", "root"}},
         {"a component destroyed below",
          [](Engine& e, Tree& t) {
@@ -59,10 +60,10 @@ TEST(HierarchyRevision, MovesOnTheChangedObjectAndEveryAncestorOnly) {
              t.twin = nullptr;
          },
          {"mid", "root"}},
-        {"an object moved to another parent", [](Engine&, Tree& t) { t.twin->SetParent(t.other); },
+        {"an object moved to another parent",
+         [](Engine&, Tree& t) { t.twin->SetParent(t.other); },
          {"mid", "root", "other"}},
-        {"an object moved to the scene's roots", [](Engine&, Tree& t) { t.twin->SetParent(nullptr); },
-         {"mid", "root"}},
+        {"an object moved to the scene's roots", [](Engine&, Tree& t) { t.twin->SetParent(nullptr); }, {"mid", "root"}},
         {"a root moved under another root", [](Engine&, Tree& t) { t.root->SetParent(t.other); }, {"other"}},
         {"the children reordered", [](Engine&, Tree& t) { t.twin->SetSiblingIndex(0); }, {"mid", "root"}},
         // What is found stays the same; the reader filters by activity and enabling itself.

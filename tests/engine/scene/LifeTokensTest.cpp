@@ -1,5 +1,5 @@
-#include "engine/scene/GameObject.h"
 #include "engine/scene/LifeTokens.h"
+#include "engine/scene/GameObject.h"
 
 #include <gtest/gtest.h>
 
