@@ -71,6 +71,8 @@ void Enemy::Setup(const std::vector<engine::Vector2>& path, GridController* /*gr
     _worldPositionPath = path;
     GetTransform().SetLocalPosition({0, 0});
     _pathProgress = 0;
+    _segment = {};
+    _totalDistance = 0; // a second set-up measures its own path, not the sum of both
     _distancesAlongPath.assign(path.empty() ? 0 : 1, 0.0f);
     float walked = 0;
     for (std::size_t i = 1; i < path.size(); ++i) {
@@ -113,29 +115,35 @@ engine::Vector2 Enemy::GetPositionAlongPath(float t) {
     if (t == 1) return _worldPositionPath.back();
     const float target = t * _totalDistance;
     _targetDistance = target;
-    const std::size_t i = SegmentReaching(target);
-    if (i == _distancesAlongPath.size()) return GetTransform().Position();
-    const engine::Vector2 from = _worldPositionPath[i - 1], to = _worldPositionPath[i];
-    const float passed = _distancesAlongPath[i - 1];
-    const float length = engine::Vector2::Distance(from, to);
-    const float u = length > 0 ? std::clamp((target - passed) / length, 0.0f, 1.0f) : 0.0f;
-    return from + (to - from) * u;
+    const PathSegment* segment = SegmentReaching(target);
+    if (!segment) return GetTransform().Position();
+    const float length = engine::Vector2::Distance(segment->From, segment->To);
+    const float u = length > 0 ? std::clamp((target - segment->Passed) / length, 0.0f, 1.0f) : 0.0f;
+    return segment->From + (segment->To - segment->From) * u;
 }
 
-std::size_t Enemy::SegmentReaching(float distance) {
-    // Every walker asks this each step, mostly for the segment it asked last or the one after: those
-    // are tried first, and only then a search of the whole route (a scan from the start dominated
+bool Enemy::PathSegment::Reaches(float distance) const {
+    return End != 0 && Reached >= distance && (End == 1 || Passed < distance);
+}
+
+const Enemy::PathSegment* Enemy::SegmentReaching(float distance) {
+    // Every walker asks this each step, mostly for the segment it asked last: that one is kept
+    // here, so the route's arrays (a cache miss each on a long route) are read only when the walker
+    // goes on to the next segment, and searched only for a jump (a scan from the start dominated
     // the frame on a long route). Either way it is the first point whose distance reaches `distance`.
+    if (_segment.Reaches(distance)) return &_segment;
     const std::vector<float>& reached = _distancesAlongPath;
-    auto endsSegment = [&](std::size_t i) {
-        return i < reached.size() && reached[i] >= distance && (i == 1 || reached[i - 1] < distance);
+    auto segmentEndingAt = [&](std::size_t end) {
+        return PathSegment{end, reached[end - 1], reached[end], _worldPositionPath[end - 1], _worldPositionPath[end]};
     };
-    if (endsSegment(_segmentHint)) return _segmentHint;
-    if (endsSegment(_segmentHint + 1)) return ++_segmentHint;
+    if (const std::size_t next = _segment.End + 1; next < reached.size()) {
+        const PathSegment following = segmentEndingAt(next);
+        if (following.Reaches(distance)) return &(_segment = following);
+    }
     const auto found = std::lower_bound(reached.begin() + 1, reached.end(), distance);
-    const auto index = static_cast<std::size_t>(found - reached.begin());
-    if (index < reached.size()) _segmentHint = index;
-    return index;
+    if (found == reached.end()) return nullptr;
+    _segment = segmentEndingAt(static_cast<std::size_t>(found - reached.begin()));
+    return &_segment;
 }
 
 engine::Vector2 Enemy::EstimateFuturePosition(float delay) {

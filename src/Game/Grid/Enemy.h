@@ -97,9 +97,22 @@ private:
     void PlayDeathSound();
     /// A path of at least two points and some length; anything less leaves the enemy standing.
     bool CanWalk() const;
-    /// The index of the first path point whose distance along the path reaches `distance`, or the
-    /// point count when none does.
-    std::size_t SegmentReaching(float distance);
+    /// A stretch of the path between two of its points.
+    struct PathSegment {
+        /// The index of the point that ends it; 0 for none.
+        std::size_t End = 0;
+        /// The distances along the path of its start and of its end.
+        float Passed = 0;
+        float Reached = 0;
+        engine::Vector2 From, To;
+
+        /// Whether its end is the first point whose distance along the path reaches `distance`.
+        bool Reaches(float distance) const;
+    };
+
+    /// The segment ending at the first path point whose distance along the path reaches
+    /// `distance`, or null when none does.
+    const PathSegment* SegmentReaching(float distance);
     /// Mirrors the first child to face the way the enemy moves along x; no move keeps the facing.
     void FaceTowards(float dx);
 
@@ -109,8 +122,8 @@ private:
     std::vector<engine::Vector2> _worldPositionPath;
     /// How far along the path each of its points lies, from the first.
     std::vector<float> _distancesAlongPath;
-    // The segment found last; at least 1 (a segment ends at a point after the first).
-    std::size_t _segmentHint = 1;
+    // The segment found last.
+    PathSegment _segment;
     bool _initialized = false;
     float _pathProgress = 0;
     float _totalDistance = 0;

@@ -61,6 +61,21 @@ TEST_F(EnemyTest, APointAlongThePathRecordsTheDistanceTravelledExceptAtItsEnd) {
     }
 }
 
+TEST_F(EnemyTest, OneWalkerAskedForPointsInAnyOrderFindsEachOnItsOwnSegment) {
+    Enemy& enemy = Walking({{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 4}});
+    // Along one segment, on to the next, a jump ahead (a shot's estimate), back, onto a point.
+    const std::pair<float, Vector2> asked[] = {{0.1f, {0.8f, 0}}, {0.2f, {1.6f, 0}},  {0.3f, {2, 0.4f}},
+                                               {0.9f, {0, 3.2f}}, {0.05f, {0.4f, 0}}, {0.25f, {2, 0}},
+                                               {0.5f, {2, 2}},    {0.75f, {0, 2}}};
+    for (const auto& [t, point] : asked) {
+        SCOPED_TRACE(t);
+        ExpectNear(enemy.GetPositionAlongPath(t), point);
+    }
+    // A new path of the same lengths is read anew.
+    enemy.Setup({{0, 0}, {0, -2}, {-2, -2}, {-2, 0}, {-4, 0}});
+    ExpectNear(enemy.GetPositionAlongPath(0.75f), {-2, 0});
+}
+
 TEST_F(EnemyTest, APathOfFewerThanTwoPointsLeavesTheEnemyStanding) {
     for (const std::vector<Vector2>& path : {std::vector<Vector2>{}, std::vector<Vector2>{{2, 2}}}) {
         Enemy& enemy = Walking(path);
