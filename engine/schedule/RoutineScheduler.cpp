@@ -105,6 +105,9 @@ bool RoutineScheduler::IsDue(Entry& entry, const Time& time, bool endOfFrame, bo
 void RoutineScheduler::RunFrame(const Time& time, bool someSceneSuspended) {
     const std::size_t count = _entries.size();
     for (std::size_t i = 0; i < count && i < _entries.size(); ++i) {
+        // Each entry lives in an allocation of its own: asked for ahead, it arrives while the
+        // entries before it are looked at, where each would be waited for in turn.
+        if (i + 8 < _entries.size()) __builtin_prefetch(_entries[i + 8].get());
         Entry& entry = *_entries[i];
         if (entry.Finished) continue;
         // Asking the owner costs a visit to it; a wait that only counts time touches nothing of the

@@ -48,21 +48,22 @@ public:
 
 private:
     struct Entry {
-        Id EntryId = 0;
-        std::vector<Routine::Handle> Stack;
-        Weak<Component> Owner;
-        bool HasOwner = false;
-        bool IsTask = false;
-        std::int64_t SuspendedFrame = 0;
+        // What the frame's pass reads of every entry comes first, in one cache line.
         bool Finished = false;
-        /// Between resuming the top of the stack and its return: a stop then only marks the entry,
-        /// since the coroutine that asked for it (directly or by deactivating its owner) is running.
-        bool Resuming = false;
-        bool StopRequested = false;
+        bool HasOwner = false;
         /// The top coroutine's wait, copied out when it suspends: most waits are checked every
         /// frame, and reading them here spares a visit to each coroutine's frame.
         Wait::Kind WaitKind = Wait::Kind::NextFrame;
         double Remaining = 0;
+        std::int64_t SuspendedFrame = 0;
+        Id EntryId = 0;
+        std::vector<Routine::Handle> Stack;
+        Weak<Component> Owner;
+        bool IsTask = false;
+        /// Between resuming the top of the stack and its return: a stop then only marks the entry,
+        /// since the coroutine that asked for it (directly or by deactivating its owner) is running.
+        bool Resuming = false;
+        bool StopRequested = false;
     };
 
     Id Start(Component* owner, Routine routine, std::int64_t frame, bool isTask);
