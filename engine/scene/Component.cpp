@@ -18,6 +18,11 @@ Engine* Component::GetEngine() const { return _gameObject ? _gameObject->GetEngi
 
 Scene* Component::GetScene() const { return _gameObject ? _gameObject->GetScene() : nullptr; }
 
+bool Component::IsInSuspendedScene() const {
+    const Scene* scene = GetScene();
+    return scene && scene->IsSuspended();
+}
+
 Engine& Component::EngineRef() const {
     // Asked by every Update that reads the clock: the common path is two loads and a test.
     Scene* scene = _gameObject ? _gameObject->GetScene() : nullptr;

@@ -68,6 +68,9 @@ public:
     Engine* GetEngine() const;
     /// The owner's scene; null while the object is not yet in a scene.
     Scene* GetScene() const;
+    /// Whether the owner's scene is suspended, which holds its game-time waits, timed calls and
+    /// tweens where they are.
+    bool IsInSuspendedScene() const;
     /// The engine's clocks. Only valid while the object is in a scene.
     const Time& GetTime() const;
 

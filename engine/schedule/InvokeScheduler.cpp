@@ -31,7 +31,7 @@ bool InvokeScheduler::IsScheduled(const Component& owner, const std::string& nam
 
 bool InvokeScheduler::StandsStill(const Entry& entry) {
     const Component* owner = entry.Owner.Get();
-    return owner && owner->GetScene() && owner->GetScene()->IsSuspended();
+    return owner && owner->IsInSuspendedScene();
 }
 
 void InvokeScheduler::RunFrame(const Time& time, bool someSceneSuspended) {

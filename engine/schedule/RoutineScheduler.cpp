@@ -76,9 +76,8 @@ void RoutineScheduler::Drive(Entry& entry, std::int64_t frame) {
 bool RoutineScheduler::OwnerGone(const Entry& entry) { return entry.HasOwner && !entry.Owner.Get(); }
 
 bool RoutineScheduler::OwnerStandsStill(const Entry& entry) const {
-    if (!entry.HasOwner) return false;
-    Component* owner = entry.Owner.Get();
-    return owner && owner->GetScene() && owner->GetScene()->IsSuspended();
+    const Component* owner = entry.HasOwner ? entry.Owner.Get() : nullptr;
+    return owner && owner->IsInSuspendedScene();
 }
 
 bool RoutineScheduler::IsDue(Entry& entry, const Time& time, bool endOfFrame, bool someSceneSuspended) {

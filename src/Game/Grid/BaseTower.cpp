@@ -33,7 +33,8 @@ void BaseTower::SetupEvolutionInfos() {
 float BaseTower::GetBonus(const EvolutionTag& tag, float defaultValue) {
     float bonus = 0;
     for (const TowerEvolution* evolution : Evolutions())
-        if (IsReachedActive(*evolution) && evolution->IsEnabled() && evolution->Tag() &&
+        // Active in the hierarchy is what a walk of the tower's active objects reaches.
+        if (evolution->GetGameObject().ActiveInHierarchy() && evolution->IsEnabled() && evolution->Tag() &&
             evolution->Tag()->Name() == tag.Name())
             bonus += evolution->GetBonus(defaultValue);
     return bonus;
@@ -47,14 +48,6 @@ const std::vector<TowerEvolution*>& BaseTower::Evolutions() {
         _evolutionsRevision = revision;
     }
     return _evolutions;
-}
-
-bool BaseTower::IsReachedActive(const TowerEvolution& evolution) const {
-    for (const engine::GameObject* object = &evolution.GetGameObject(); object; object = object->Parent()) {
-        if (!object->ActiveInHierarchy()) return false;
-        if (object == &GetGameObject()) return true;
-    }
-    return false;
 }
 
 void BaseTower::RegisterEvolution(TowerEvolution& towerEvolution) {

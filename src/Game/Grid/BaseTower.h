@@ -54,9 +54,6 @@ private:
     /// Every evolution on the tower and below it, inactive ones too, in hierarchy order; found
     /// again only when the tower's hierarchy changed since the last look.
     const std::vector<TowerEvolution*>& Evolutions();
-    /// Whether a walk of the active hierarchy from the tower reaches the evolution: its object and
-    /// every one between it and the tower are active.
-    bool IsReachedActive(const TowerEvolution& evolution) const;
 
     std::vector<TowerEvolution*> _evolutions;
     std::optional<std::uint64_t> _evolutionsRevision;
